@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/messages.h"
+
+// Messages and questions as modal message boxes.
+class DialogMessages final : public Messages {
+public:
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+};
