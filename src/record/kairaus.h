@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+// The in-memory record of one sounding: its 20 header lines, one entry per data row in a set of
+// parallel per-row lists, the raw data lines of its file, its start and stop codes, its method
+// and the identity of its file. Records are shared: every holder of a KairausPtr sees every
+// change made to it.
+class Kairaus {
+public:
+    static constexpr int headerLineCount = 20;
+
+    // Header lines, kept verbatim: 0 project, 1 job, 2 point, 3 user, 4-6 X, Y, Z, 7 start depth
+    // (cm), 8 date, 9 machine number, 10 transcript, 11 supervisor, 12 handler, 13-19 unused.
+    std::array<QString, headerLineCount> info;
+
+    // Per-row lists, one entry per data row in file order; all always hold the same count.
+    QList<double> syv; // depth in metres
+    QList<double> data1, data2, data3, data4, data5, data6, data7, data8, data9, data10, data11,
+        data12;
+    QList<double> dataVoima;  // effective force in kN
+    QList<double> dataVaanto; // effective torque
+    QList<bool> bdata1, bdata2, bdata3, bdata4;
+    QList<qint64> idata1; // method code of the row
+    QList<qint64> idata2; // soil code
+    QList<qint64> idata3; // comment code
+    QList<double> vara1, vara2, vara3, vara4, vara5;
+    QStringList tx;        // free comment of the row
+    QStringList dFilePart; // the raw data lines, verbatim
+
+    qint64 laji = 0;     // sounding method: 1 HP, 2 PA, 3 PO, 4 CPTU, 5 MWD, 6 TR
+    qint64 aodata1 = 0;  // start code
+    bool avattu = false; // set by every assignment of the stop code
+
+    // Set by an edit that changes a stored value; cleared by every read and every successful
+    // save, so a window re-reading the file never throws away edits that are not saved yet.
+    bool unsavedEdits = false;
+
+    QString localFile;   // path of the sounding's file; empty when it has none
+    QString tyonumero;   // job number
+    QString pistenumero; // point number
+    QString tekla;       // export text, built by the text builder
+    QString xmldata;
+
+    // The stop code. Assigning 0 stores 6 (stop at the specified depth); every assignment also
+    // sets avattu.
+    qint64 aodata2() const { return maodata2; }
+    void setAodata2(qint64 code);
+
+    // The sounding is complete.
+    bool done() const { return mdone; }
+    void setDone(bool value) { mdone = value; }
+
+    // The sounding's file name.
+    const QString& fName() const { return mfName; }
+    void setFName(const QString& name) { mfName = name; }
+
+    // Empties the header lines, every per-row list and the raw data lines and resets the start
+    // and stop codes; done, laji, fName, localFile and tekla keep their values.
+    void newClean();
+
+    // The number of data rows held.
+    qsizetype rowCount() const { return dFilePart.size(); }
+
+    // The raw data lines, each followed by CR LF.
+    QString dFilePartParse() const;
+
+    // Reads the record from localFile. False, with the record cleared and done false, when there
+    // is no file, it cannot be read or it holds fewer than 20 lines; a read error is reported
+    // as "Error accessing file".
+    bool getFileLocal();
+
+    // Writes the record to localFile. The file is replaced only once the whole text is written,
+    // so a failed write leaves the old file whole; false then, and the failure is reported.
+    bool saveFileLocal();
+
+private:
+    qint64 maodata2 = 0;
+    bool mdone = false;
+    QString mfName;
+};
+
+using KairausPtr = std::shared_ptr<Kairaus>;

@@ -1,0 +1,63 @@
+// Reading and writing a record's local .vornu file.
+
+#include "app/messages.h"
+#include "app/seams.h"
+#include "app/textrules.h"
+#include "record/kairaus.h"
+#include "record/soundingfileformat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString errorAccessingFile() {
+    return QStringLiteral("Error accessing file");
+}
+
+// The bytes of the record's file; false, with the failure reported, when it cannot be read.
+bool readFileBytes(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
+    seams::get<Messages>().showMessage(errorAccessingFile());
+    return false;
+}
+
+} // namespace
+
+bool Kairaus::getFileLocal() {
+    QString text;
+    bool readable = false;
+    if (!localFile.isEmpty() && QFileInfo::exists(localFile)) {
+        QByteArray bytes;
+        readable = readFileBytes(localFile, bytes);
+        // Lines that are not valid UTF-8 are taken as Latin-1, so their characters survive a save.
+        text = textrules::decodeLines(bytes);
+    }
+    newClean();
+    // Whatever happens, the record now holds what the file holds: nothing is left to save.
+    unsavedEdits = false;
+    const bool read = readable && soundingfileformat::readInto(*this, text);
+    // A record whose read failed is cleared; keeping done false stops it from being saved over
+    // its file.
+    setDone(read);
+    return read;
+}
+
+bool Kairaus::saveFileLocal() {
+    // Written to a temporary file that replaces the old one only when complete, so a failed
+    // write leaves the old file whole.
+    QSaveFile file(localFile);
+    const QByteArray bytes = soundingfileformat::textOf(*this).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        seams::get<Messages>().showMessage(errorAccessingFile());
+        return false;
+    }
+    unsavedEdits = false;
+    return true;
+}
