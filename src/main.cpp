@@ -2,6 +2,7 @@
 #include "app/seams.h"
 #include "app/translation.h"
 #include "browser/mainwindow.h"
+#include "browser/platformprintdialogs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&translation);
     DialogMessages messages;
     seams::install<Messages>(messages);
+    PlatformPrintDialogs printDialogs;
+    seams::install<PrintDialogs>(printDialogs);
 
     mainWindow().show();
     return application.exec();
