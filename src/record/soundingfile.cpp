@@ -51,10 +51,12 @@ bool Kairaus::getFileLocal() {
 
 bool Kairaus::saveFileLocal() {
     // Written to a temporary file that replaces the old one only when complete, so a failed
-    // write leaves the old file whole.
+    // write leaves the old file whole. The flush is checked on its own: a commit does not notice
+    // that buffered bytes could not be written.
     QSaveFile file(localFile);
     const QByteArray bytes = soundingfileformat::textOf(*this).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         seams::get<Messages>().showMessage(errorAccessingFile());
         return false;
     }

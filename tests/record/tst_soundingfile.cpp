@@ -1,0 +1,368 @@
+#include "record/kairaus.h"
+#include "testseams.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray crlf = "\r\n";
+
+// A raw data line of the usual layout with some of its 26 fields replaced.
+QByteArray dataLine(const QMap<int, QByteArray>& changed = {}) {
+    QList<QByteArray> fields =
+        QByteArray("00125,0456,0000,0123,0000,0000,0000,0000,1,0,0,1,0,0000,000,000,+0000,+0000,"
+                   "0000,0000,0000,0000,0,07,0,")
+            .split(',');
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        fields[it.key()] = it.value();
+    return fields.join(',');
+}
+
+// 20 header lines, the first few with text, each ended by CR LF.
+QByteArray header() {
+    QByteArray text = "Project, north side" + crlf + "1234" + crlf + "5" + crlf;
+    for (int i = 3; i < 20; ++i)
+        text += crlf;
+    return text;
+}
+
+QByteArray lines(const QList<QByteArray>& list) {
+    QByteArray text;
+    for (const QByteArray& line : list)
+        text += line + crlf;
+    return text;
+}
+
+// Lowers the largest file this process may write while it lives, so writes beyond it fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class SoundingFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readWriteReadWriteKeepsTheBytes();
+    void anyLineEndReadsAndIsWrittenAsCrLf_data();
+    void anyLineEndReadsAndIsWrittenAsCrLf();
+    void lineCounts_data();
+    void lineCounts();
+    void dataLinesAndTheirEnd_data();
+    void dataLinesAndTheirEnd();
+    void fieldsConvertToRowValues();
+    void field12ChoosesForceAndTorqueColumns_data();
+    void field12ChoosesForceAndTorqueColumns();
+    void methodKeptWhenNoRowIsRead();
+    void failedReadClearsTheRecord_data();
+    void failedReadClearsTheRecord();
+    void failedWriteLeavesTheOldFileWhole();
+    void latin1LineKeepsItsCharacters();
+    void readAndSaveClearUnsavedEdits();
+
+private:
+    QString path(const QString& name) const { return QDir(seams->folders.root()).filePath(name); }
+    // A record of the file at `name` holding `bytes`, read once.
+    KairausPtr readRecord(const QString& name, const QByteArray& bytes, bool expected = true);
+
+    std::unique_ptr<TestSeams> seams;
+};
+
+void SoundingFileTest::init() {
+    seams = std::make_unique<TestSeams>();
+}
+
+void SoundingFileTest::cleanup() {
+    seams.reset();
+}
+
+KairausPtr SoundingFileTest::readRecord(const QString& name, const QByteArray& bytes,
+                                        bool expected) {
+    writeBytes(path(name), bytes);
+    auto record = std::make_shared<Kairaus>();
+    record->localFile = path(name);
+    if (record->getFileLocal() != expected)
+        qWarning("read of %s did not give %d", qPrintable(name), expected);
+    return record;
+}
+
+void SoundingFileTest::readWriteReadWriteKeepsTheBytes() {
+    const QByteArray original =
+        header() +
+        lines({dataLine(), dataLine({{0, "00145"}, {23, "14"}, {24, "3"}, {25, "soft layer"}}),
+               "3,2"});
+    const KairausPtr record = readRecord(QStringLiteral("a.vornu"), original);
+    QVERIFY(record->done());
+    QCOMPARE(record->rowCount(), 2);
+    QCOMPARE(record->info[0], QStringLiteral("Project, north side"));
+
+    QVERIFY(record->saveFileLocal());
+    const QByteArray first = readBytes(record->localFile);
+    QCOMPARE(first, original);
+    QVERIFY(record->getFileLocal());
+    QVERIFY(record->saveFileLocal());
+    QCOMPARE(readBytes(record->localFile), first);
+    QVERIFY(seams->messages.shown.isEmpty());
+}
+
+void SoundingFileTest::anyLineEndReadsAndIsWrittenAsCrLf_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+}
+
+void SoundingFileTest::anyLineEndReadsAndIsWrittenAsCrLf() {
+    QFETCH(QByteArray, lineEnd);
+    const QByteArray canonical = header() + lines({dataLine(), dataLine({{0, "00145"}}), "0,3"});
+    QByteArray other = canonical;
+    other.replace(crlf, lineEnd);
+    const KairausPtr record = readRecord(QStringLiteral("ends.vornu"), other);
+    QCOMPARE(record->rowCount(), 2);
+    QCOMPARE(record->info[1], QStringLiteral("1234"));
+    QCOMPARE(record->aodata2(), 3);
+    QVERIFY(record->saveFileLocal());
+    QCOMPARE(readBytes(record->localFile), canonical);
+}
+
+void SoundingFileTest::lineCounts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+
+    QByteArray nineteen;
+    for (int i = 0; i < 19; ++i)
+        nineteen += "line" + QByteArray::number(i) + crlf;
+    QTest::newRow("20 header lines") << header() << true;
+    QTest::newRow("19 lines and a final line end") << nineteen << true;
+    QTest::newRow("19 lines without a final line end") << nineteen.chopped(2) << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void SoundingFileTest::lineCounts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    const KairausPtr record = readRecord(QStringLiteral("count.vornu"), bytes, read);
+    QCOMPARE(record->done(), read);
+    QCOMPARE(record->rowCount(), 0);
+    QCOMPARE(record->aodata2(), 6);
+    if (read)
+        QVERIFY(record->info[19].isEmpty());
+    QVERIFY(seams->messages.shown.isEmpty());
+}
+
+void SoundingFileTest::dataLinesAndTheirEnd_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QList<double>>("depths");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("stop");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray first = dataLine();
+    const QByteArray second = dataLine({{0, "00145"}});
+    const QByteArray third = dataLine({{0, "00165"}});
+    QTest::newRow("25 and 27 fields are skipped")
+        << lines({first, dataLine().chopped(1), dataLine() + ",", second, "0,0"})
+        << QList<double>{1.25, 1.45} << qint64(0) << qint64(6) << lines({first, second, "0,6"});
+    QTest::newRow("a trailer in the middle ends the data")
+        << lines({first, "7,3", second}) << QList<double>{1.25} << qint64(7) << qint64(3)
+        << lines({first, "7,3"});
+    QTest::newRow("an empty line in the middle ends the data")
+        << lines({first, second, "", third, "4,2"}) << QList<double>{1.25, 1.45} << qint64(0)
+        << qint64(6) << lines({first, second, "0,6"});
+    QTest::newRow("no trailer") << lines({first, second}) << QList<double>{1.25, 1.45} << qint64(0)
+                                << qint64(6) << lines({first, second, "0,6"});
+}
+
+void SoundingFileTest::dataLinesAndTheirEnd() {
+    QFETCH(QByteArray, body);
+    QFETCH(QList<double>, depths);
+    QFETCH(qint64, start);
+    QFETCH(qint64, stop);
+    QFETCH(QByteArray, saved);
+
+    const KairausPtr record = readRecord(QStringLiteral("rows.vornu"), header() + body);
+    QVERIFY(record->done());
+    QCOMPARE(record->syv, depths);
+    // Every per-row list holds one entry per row kept.
+    for (qsizetype count : {record->data1.size(), record->data12.size(), record->dataVaanto.size(),
+                            record->bdata4.size(), record->idata3.size(), record->vara5.size(),
+                            record->tx.size(), record->dFilePart.size()})
+        QCOMPARE(count, depths.size());
+    QCOMPARE(record->aodata1, start);
+    QCOMPARE(record->aodata2(), stop);
+    QVERIFY(record->saveFileLocal());
+    QCOMPARE(readBytes(record->localFile), header() + saved);
+}
+
+void SoundingFileTest::fieldsConvertToRowValues() {
+    const QByteArray line = dataLine(
+        {{0, "00150"}, {1, "0204"},  {2, "0510"},  {3, "0012"},  {4, "0034"},   {5, "0056"},
+         {6, "0078"},  {7, "0090"},  {8, "3"},     {9, "1"},     {10, "0"},     {11, "1"},
+         {12, "1"},    {13, "0011"}, {14, "022"},  {15, "12.5"}, {16, "-0044"}, {17, "+0055"},
+         {18, "0001"}, {19, "0002"}, {20, "0003"}, {21, "0004"}, {22, "5"},     {23, "07"},
+         {24, "2"},    {25, "wet"}});
+    const KairausPtr record = readRecord(QStringLiteral("values.vornu"), header() + lines({line}));
+    QCOMPARE(record->syv, QList<double>{1.5});
+    QCOMPARE(record->data1, QList<double>{2.0});
+    QCOMPARE(record->data2, QList<double>{5.0});
+    QCOMPARE(record->data3, QList<double>{12});
+    QCOMPARE(record->data4, QList<double>{34});
+    QCOMPARE(record->data5, QList<double>{56});
+    QCOMPARE(record->data6, QList<double>{78});
+    QCOMPARE(record->data7, QList<double>{90});
+    QCOMPARE(record->data8, QList<double>{11});
+    QCOMPARE(record->data9, QList<double>{22});
+    QCOMPARE(record->data10, QList<double>{12.5});
+    QCOMPARE(record->data11, QList<double>{-44});
+    QCOMPARE(record->data12, QList<double>{55});
+    QCOMPARE(record->idata1, QList<qint64>{3});
+    QCOMPARE(record->laji, 3);
+    QCOMPARE(record->bdata1, QList<bool>{true});
+    QCOMPARE(record->bdata2, QList<bool>{false});
+    QCOMPARE(record->bdata3, QList<bool>{true});
+    QCOMPARE(record->bdata4, QList<bool>{true});
+    QCOMPARE(record->vara1, QList<double>{1});
+    QCOMPARE(record->vara4, QList<double>{4});
+    QCOMPARE(record->vara5, QList<double>{5});
+    QCOMPARE(record->idata2, QList<qint64>{7});
+    QCOMPARE(record->idata3, QList<qint64>{2});
+    QCOMPARE(record->tx, QStringList{QStringLiteral("wet")});
+    QCOMPARE(record->dFilePart, QStringList{QString::fromLatin1(line)});
+}
+
+void SoundingFileTest::field12ChoosesForceAndTorqueColumns_data() {
+    QTest::addColumn<QByteArray>("field12");
+    QTest::addColumn<double>("force");
+    QTest::addColumn<double>("torque");
+    QTest::addColumn<bool>("flag");
+    // Field 1 is 2.0 kN, field 2 5.0 kN, field 3 torque 12, field 4 torque 34.
+    QTest::newRow("0: first columns") << QByteArray("0") << 2.0 << 12.0 << false;
+    QTest::newRow("1: second columns") << QByteArray("1") << 5.0 << 34.0 << true;
+    QTest::newRow("00: second columns") << QByteArray("00") << 5.0 << 34.0 << false;
+    QTest::newRow("empty: second columns") << QByteArray() << 5.0 << 34.0 << false;
+}
+
+void SoundingFileTest::field12ChoosesForceAndTorqueColumns() {
+    QFETCH(QByteArray, field12);
+    QFETCH(double, force);
+    QFETCH(double, torque);
+    QFETCH(bool, flag);
+    const QByteArray line =
+        dataLine({{1, "0204"}, {2, "0510"}, {3, "0012"}, {4, "0034"}, {12, field12}});
+    const KairausPtr record = readRecord(QStringLiteral("switch.vornu"), header() + lines({line}));
+    QCOMPARE(record->dataVoima, QList<double>{force});
+    QCOMPARE(record->dataVaanto, QList<double>{torque});
+    QCOMPARE(record->bdata4, QList<bool>{flag});
+}
+
+void SoundingFileTest::methodKeptWhenNoRowIsRead() {
+    writeBytes(path(QStringLiteral("none.vornu")), header() + lines({dataLine() + ",", "0,0"}));
+    Kairaus record;
+    record.localFile = path(QStringLiteral("none.vornu"));
+    record.laji = 5;
+    QVERIFY(record.getFileLocal());
+    QCOMPARE(record.rowCount(), 0);
+    QCOMPARE(record.laji, 5);
+}
+
+void SoundingFileTest::failedReadClearsTheRecord_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("no file") << QString() << QStringList();
+    QTest::newRow("missing file") << QStringLiteral("missing.vornu") << QStringList();
+    QTest::newRow("folder given as the file")
+        << QStringLiteral("folder.vornu") << QStringList{QStringLiteral("Error accessing file")};
+}
+
+void SoundingFileTest::failedReadClearsTheRecord() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, messages);
+    QVERIFY(QDir(seams->folders.root()).mkdir(QStringLiteral("folder.vornu")));
+
+    const KairausPtr record =
+        readRecord(QStringLiteral("full.vornu"), header() + lines({dataLine({{8, "2"}}), "1,3"}));
+    QVERIFY(record->done());
+    record->setFName(QStringLiteral("full.vornu"));
+    record->tekla = QStringLiteral("export");
+    record->unsavedEdits = true;
+
+    record->localFile = file.isEmpty() ? QString() : path(file);
+    QVERIFY(!record->getFileLocal());
+    QCOMPARE(seams->messages.shown, messages);
+    QVERIFY(!record->done());
+    QVERIFY(!record->unsavedEdits);
+    QCOMPARE(record->rowCount(), 0);
+    QVERIFY(record->syv.isEmpty() && record->tx.isEmpty());
+    QVERIFY(record->info[0].isEmpty() && record->info[1].isEmpty());
+    QCOMPARE(record->aodata1, 0);
+    QCOMPARE(record->aodata2(), 6);
+    QCOMPARE(record->laji, 2);
+    QCOMPARE(record->fName(), QStringLiteral("full.vornu"));
+    QCOMPARE(record->tekla, QStringLiteral("export"));
+}
+
+void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {
+    const QByteArray original = header() + lines({dataLine(), "0,6"});
+    const KairausPtr record = readRecord(QStringLiteral("kept.vornu"), original);
+    record->info[0] = QStringLiteral("A much longer project name that makes the file grow");
+    record->unsavedEdits = true;
+    {
+        const FileSizeLimit limit(64);
+        QVERIFY(!record->saveFileLocal());
+    }
+    QCOMPARE(seams->messages.shown, QStringList{QStringLiteral("Error accessing file")});
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(readBytes(record->localFile), original);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(seams->folders.root()).entryList(QDir::Files),
+             QStringList{QStringLiteral("kept.vornu")});
+}
+
+void SoundingFileTest::latin1LineKeepsItsCharacters() {
+    QByteArray bytes = header();
+    bytes.replace("Project, north side", "M\xe4ki \xd6");
+    const KairausPtr record = readRecord(QStringLiteral("latin1.vornu"), bytes);
+    QCOMPARE(record->info[0], QStringLiteral("M\u00e4ki \u00d6"));
+    QCOMPARE(record->info[1], QStringLiteral("1234"));
+    QVERIFY(record->saveFileLocal());
+    QByteArray expected = header() + lines({"0,6"});
+    expected.replace("Project, north side", "M\xc3\xa4ki \xc3\x96");
+    QCOMPARE(readBytes(record->localFile), expected);
+}
+
+void SoundingFileTest::readAndSaveClearUnsavedEdits() {
+    const KairausPtr record = readRecord(QStringLiteral("edits.vornu"), header());
+    record->unsavedEdits = true;
+    QVERIFY(record->getFileLocal());
+    QVERIFY(!record->unsavedEdits);
+    record->unsavedEdits = true;
+    QVERIFY(record->saveFileLocal());
+    QVERIFY(!record->unsavedEdits);
+}
+
+QTEST_GUILESS_MAIN(SoundingFileTest)
+#include "tst_soundingfile.moc"
