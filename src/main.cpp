@@ -8,8 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTranslator translation;
     if (loadTranslation(translation, QLocale::system()))

@@ -9,8 +9,7 @@ public:
 
 } // namespace
 
-Clock& Clock::fallback()
-{
+Clock& Clock::fallback() {
     static SystemClock clock;
     return clock;
 }

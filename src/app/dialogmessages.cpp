@@ -3,15 +3,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void DialogMessages::showMessage(const QString& text)
-{
+void DialogMessages::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
-bool DialogMessages::askYesNo(const QString& text)
-{
+bool DialogMessages::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;

@@ -7,12 +7,10 @@ namespace {
 
 class StandardFolders final : public Folders {
 public:
-    QString documentsFolder() const override
-    {
+    QString documentsFolder() const override {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    QString preferencesFolder() const override
-    {
+    QString preferencesFolder() const override {
 #ifdef Q_OS_MACOS
         return QDir::homePath() + QStringLiteral("/Library/Preferences");
 #else
@@ -23,8 +21,7 @@ public:
 
 } // namespace
 
-Folders& Folders::fallback()
-{
+Folders& Folders::fallback() {
     static StandardFolders folders;
     return folders;
 }

@@ -7,8 +7,7 @@ namespace {
 class StderrMessages final : public Messages {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
-    bool askYesNo(const QString& text) override
-    {
+    bool askYesNo(const QString& text) override {
         QTextStream(stderr) << text << '\n';
         return false;
     }
@@ -16,8 +15,7 @@ public:
 
 } // namespace
 
-Messages& Messages::fallback()
-{
+Messages& Messages::fallback() {
     static StderrMessages messages;
     return messages;
 }

@@ -9,35 +9,26 @@
 // lifetime with seams::Override.
 namespace seams {
 
-template <class S>
-S*& slot()
-{
+template <class S> S*& slot() {
     static S* installed = nullptr;
     return installed;
 }
 
-template <class S>
-S& get()
-{
+template <class S> S& get() {
     S* installed = slot<S>();
     return installed ? *installed : S::fallback();
 }
 
 // Makes `implementation` the seam for the rest of the process.
-template <class S>
-void install(S& implementation)
-{
+template <class S> void install(S& implementation) {
     slot<S>() = &implementation;
 }
 
 // Makes `implementation` the seam while this object lives, then restores the previous one.
-template <class S>
-class Override {
+template <class S> class Override {
 public:
     explicit Override(S& implementation)
-        : previous(std::exchange(slot<S>(), &implementation))
-    {
-    }
+        : previous(std::exchange(slot<S>(), &implementation)) {}
     ~Override() { slot<S>() = previous; }
     Override(const Override&) = delete;
     Override& operator=(const Override&) = delete;

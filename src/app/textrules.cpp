@@ -12,11 +12,12 @@ namespace {
 constexpr qint64 int64Max = std::numeric_limits<qint64>::max();
 constexpr qint64 int64Min = std::numeric_limits<qint64>::min();
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Where the number of a text begins: after leading blanks, at its sign.
-qsizetype skipBlanks(QStringView text)
-{
+qsizetype skipBlanks(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
@@ -25,8 +26,7 @@ qsizetype skipBlanks(QStringView text)
 
 } // namespace
 
-double val(QStringView text)
-{
+double val(QStringView text) {
     qsizetype i = skipBlanks(text);
     const qsizetype start = i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
@@ -48,8 +48,7 @@ double val(QStringView text)
     return ok ? value : 0.0;
 }
 
-qint64 intVal(QStringView text)
-{
+qint64 intVal(QStringView text) {
     qsizetype i = skipBlanks(text);
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -72,8 +71,7 @@ qint64 intVal(QStringView text)
     return value;
 }
 
-int int32Val(QStringView text)
-{
+int int32Val(QStringView text) {
     const qint64 value = intVal(text);
     if (value > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
@@ -82,10 +80,11 @@ int int32Val(QStringView text)
     return static_cast<int>(value);
 }
 
-bool flagVal(QStringView text) { return val(text) != 0.0; }
+bool flagVal(QStringView text) {
+    return val(text) != 0.0;
+}
 
-qint64 saturatingInt64(double value)
-{
+qint64 saturatingInt64(double value) {
     if (std::isnan(value))
         return 0;
     // 2^63 is exactly representable; anything at or above it does not fit.
@@ -97,8 +96,7 @@ qint64 saturatingInt64(double value)
     return static_cast<qint64>(value);
 }
 
-int saturatingInt(double value)
-{
+int saturatingInt(double value) {
     const qint64 wide = saturatingInt64(value);
     if (wide > std::numeric_limits<int>::max())
         return std::numeric_limits<int>::max();
@@ -107,25 +105,24 @@ int saturatingInt(double value)
     return static_cast<int>(wide);
 }
 
-QStringList splitPieces(const QString& text, const QString& separator)
-{
+QStringList splitPieces(const QString& text, const QString& separator) {
     if (text.isEmpty())
         return {};
     return text.split(separator);
 }
 
-bool textEq(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool textEq(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
-QString normaliseLineEnds(const QString& text)
-{
+QString normaliseLineEnds(const QString& text) {
     QString result = text;
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(u'\r', u'\n');
     return result;
 }
 
-QString decodeLines(const QByteArray& bytes)
-{
+QString decodeLines(const QByteArray& bytes) {
     QString result;
     result.reserve(bytes.size());
     qsizetype start = 0;

@@ -23,8 +23,7 @@ private Q_SLOTS:
     void decodesEachLineOnItsOwn();
 };
 
-void TextRulesTest::leadingNumber_data()
-{
+void TextRulesTest::leadingNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
     QTest::addColumn<qint64>("integer");
@@ -32,8 +31,8 @@ void TextRulesTest::leadingNumber_data()
 
     QTest::newRow("plain") << "123" << 123.0 << qint64(123) << true;
     QTest::newRow("decimal") << "12.75" << 12.75 << qint64(12) << true;
-    QTest::newRow("negative decimal truncates toward zero") << "-12.75" << -12.75 << qint64(-12)
-                                                            << true;
+    QTest::newRow("negative decimal truncates toward zero")
+        << "-12.75" << -12.75 << qint64(-12) << true;
     QTest::newRow("plus sign") << "+4" << 4.0 << qint64(4) << true;
     QTest::newRow("leading zeros") << "0007" << 7.0 << qint64(7) << true;
     QTest::newRow("point first") << ".5" << 0.5 << qint64(0) << true;
@@ -49,8 +48,7 @@ void TextRulesTest::leadingNumber_data()
     QTest::newRow("true text is no number") << "true" << 0.0 << qint64(0) << false;
 }
 
-void TextRulesTest::leadingNumber()
-{
+void TextRulesTest::leadingNumber() {
     QFETCH(QString, text);
     QFETCH(double, number);
     QFETCH(qint64, integer);
@@ -60,8 +58,7 @@ void TextRulesTest::leadingNumber()
     QCOMPARE(flagVal(text), flag);
 }
 
-void TextRulesTest::integersSaturate_data()
-{
+void TextRulesTest::integersSaturate_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("integer");
     QTest::addColumn<int>("int32");
@@ -75,14 +72,13 @@ void TextRulesTest::integersSaturate_data()
     QTest::newRow("twenty digits") << "99999999999999999999" << max64 << max32;
     QTest::newRow("smallest exact") << "-9223372036854775808" << min64 << min32;
     QTest::newRow("below smallest") << "-99999999999999999999" << min64 << min32;
-    QTest::newRow("digits kept exactly") << "9007199254740993" << qint64(9007199254740993LL)
-                                         << max32;
+    QTest::newRow("digits kept exactly")
+        << "9007199254740993" << qint64(9007199254740993LL) << max32;
     QTest::newRow("above int") << "2147483648" << qint64(2147483648LL) << max32;
     QTest::newRow("below int") << "-2147483649" << qint64(-2147483649LL) << min32;
 }
 
-void TextRulesTest::integersSaturate()
-{
+void TextRulesTest::integersSaturate() {
     QFETCH(QString, text);
     QFETCH(qint64, integer);
     QFETCH(int, int32);
@@ -90,8 +86,7 @@ void TextRulesTest::integersSaturate()
     QCOMPARE(int32Val(text), int32);
 }
 
-void TextRulesTest::doublesToIntegers()
-{
+void TextRulesTest::doublesToIntegers() {
     constexpr qint64 max64 = std::numeric_limits<qint64>::max();
     constexpr qint64 min64 = std::numeric_limits<qint64>::min();
     QCOMPARE(saturatingInt64(std::nan("")), qint64(0));
@@ -104,8 +99,7 @@ void TextRulesTest::doublesToIntegers()
     QCOMPARE(saturatingInt(7.9), 7);
 }
 
-void TextRulesTest::split_data()
-{
+void TextRulesTest::split_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("pieces");
 
@@ -116,29 +110,25 @@ void TextRulesTest::split_data()
     QTest::newRow("blank is a piece") << " " << QStringList{" "};
 }
 
-void TextRulesTest::split()
-{
+void TextRulesTest::split() {
     QFETCH(QString, text);
     QFETCH(QStringList, pieces);
     QCOMPARE(splitPieces(text, QStringLiteral(",")), pieces);
 }
 
-void TextRulesTest::equalityIgnoresCase()
-{
+void TextRulesTest::equalityIgnoresCase() {
     QVERIFY(textEq(u"TRUE", u"true"));
     QVERIFY(textEq(u"Äänet", u"äÄNET"));
     QVERIFY(!textEq(u"e", u"f"));
     QVERIFY(!textEq(u"abc", u"abcd"));
 }
 
-void TextRulesTest::lineEnds()
-{
+void TextRulesTest::lineEnds() {
     QCOMPARE(normaliseLineEnds(QStringLiteral("a\r\nb\rc\nd\r\n\r\n")),
              QStringLiteral("a\nb\nc\nd\n\n"));
 }
 
-void TextRulesTest::decodesEachLineOnItsOwn()
-{
+void TextRulesTest::decodesEachLineOnItsOwn() {
     // The second line is Latin-1 ("ä" as one byte); the others are UTF-8.
     const QByteArray bytes = "P\xc3\xa4iv\xc3\xa4\r\nM\xe4ki\nLoppu\xc3\xb6\r";
     QCOMPARE(decodeLines(bytes), QStringLiteral("Päivä\r\nMäki\nLoppuö\r"));

@@ -13,8 +13,7 @@
 class RecordingMessages final : public Messages {
 public:
     void showMessage(const QString& text) override { shown << text; }
-    bool askYesNo(const QString& text) override
-    {
+    bool askYesNo(const QString& text) override {
         asked << text;
         return answer;
     }
@@ -40,9 +39,7 @@ private:
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDateTime at)
-        : time(std::move(at))
-    {
-    }
+        : time(std::move(at)) {}
     QDateTime now() const override { return time; }
     QDateTime time;
 };
