@@ -1,5 +1,6 @@
 // Reading and writing a record's local .vornu file.
 
+#include "app/kielet.h"
 #include "app/messages.h"
 #include "app/seams.h"
 #include "app/textrules.h"
@@ -12,10 +13,6 @@
 
 namespace {
 
-QString errorAccessingFile() {
-    return QStringLiteral("Error accessing file");
-}
-
 // The bytes of the record's file; false, with the failure reported, when it cannot be read.
 bool readFileBytes(const QString& path, QByteArray& bytes) {
     QFile file(path);
@@ -24,7 +21,7 @@ bool readFileBytes(const QString& path, QByteArray& bytes) {
         if (file.error() == QFileDevice::NoError)
             return true;
     }
-    seams::get<Messages>().showMessage(errorAccessingFile());
+    seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
     return false;
 }
 
@@ -57,7 +54,7 @@ bool Kairaus::saveFileLocal() {
     const QByteArray bytes = soundingfileformat::textOf(*this).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit()) {
-        seams::get<Messages>().showMessage(errorAccessingFile());
+        seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return false;
     }
     unsavedEdits = false;
