@@ -1,0 +1,140 @@
+#include "browser/jobpointlisting.h"
+
+#include "app/textrules.h"
+#include "browser/jobpointmodel.h"
+#include "browser/soundingname.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString localJobTag = QStringLiteral("f");
+const QString webJobTag = QStringLiteral("e");
+const QString localPointTag = QStringLiteral("t2");
+const QString completeWebPointTag = QStringLiteral("t1");
+const QString partialWebPointTag = QStringLiteral("tp");
+const QString pointPicture = QStringLiteral("job");
+const QString partialPointPicture = QStringLiteral("job2");
+
+KairausPtr newRecord(const QString& fileName, const QString& file) {
+    auto record = std::make_shared<Kairaus>();
+    const soundingname::JobPoint jobPoint = soundingname::jobPointOf(fileName);
+    record->setFName(fileName);
+    record->localFile = file;
+    record->tyonumero = jobPoint.job;
+    record->pistenumero = jobPoint.point;
+    return record;
+}
+
+} // namespace
+
+JobPointListing::JobPointListing(JobPointModel& model, QObject* parent)
+    : QObject(parent)
+    , rows(model) {
+    connect(&rows, &JobPointModel::rowExpanded, this, &JobPointListing::addPointRows);
+}
+
+void JobPointListing::addWebJobs(const QString& reply) {
+    webRecords.clear();
+    for (const QString& item : reply.split(u' ')) {
+        if (item.isEmpty() || textrules::textEq(item, u"ok"))
+            continue;
+        webRecords.append(newRecord(item, QString()));
+    }
+    addJobRows(webRecords, webJobTag);
+}
+
+void JobPointListing::addLocalJobs(const QString& folder) {
+    localRecords.clear();
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+
+    struct Entry {
+        QString name;
+        QString path;
+        soundingname::JobPoint jobPoint;
+    };
+    std::vector<Entry> entries;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (info.isDir() || !soundingname::isLocalSoundingName(info.fileName()))
+            continue;
+        entries.push_back(
+            {info.fileName(), info.absoluteFilePath(), soundingname::jobPointOf(info.fileName())});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return soundingname::listedBefore(a.name, a.jobPoint, b.name, b.jobPoint);
+    });
+    for (const Entry& entry : entries)
+        localRecords.append(newRecord(entry.name, entry.path));
+    addJobRows(localRecords, localJobTag);
+}
+
+void JobPointListing::rememberExpandedJobs() {
+    for (int row = 0; row < rows.listRowCount(); ++row) {
+        if (!rows.isExpanded(row))
+            continue;
+        const QString tag = rows.cellTag(row, 0);
+        if (textrules::textEq(tag, webJobTag))
+            eopen.append(rows.cellText(row));
+        else if (textrules::textEq(tag, localJobTag))
+            fopen.append(rows.cellText(row));
+    }
+}
+
+void JobPointListing::expandRememberedJobs() {
+    expandJobs(fopen, localJobTag);
+    expandJobs(eopen, webJobTag);
+    fopen.clear();
+    eopen.clear();
+}
+
+void JobPointListing::addPointRows(int jobRow) {
+    const QString tag = rows.cellTag(jobRow, 0);
+    const QString job = rows.cellText(jobRow);
+    if (textrules::textEq(tag, localJobTag)) {
+        for (const KairausPtr& record : std::as_const(localRecords)) {
+            if (textrules::textEq(record->tyonumero, job))
+                rows.addChild(jobRow, record->pistenumero, pointPicture, localPointTag, record);
+        }
+    } else if (textrules::textEq(tag, webJobTag)) {
+        for (const KairausPtr& record : std::as_const(webRecords)) {
+            if (!textrules::textEq(record->tyonumero, job))
+                continue;
+            if (soundingname::isCompleteWebName(record->fName()))
+                rows.addChild(jobRow, record->pistenumero, pointPicture, completeWebPointTag,
+                              record);
+            else if (soundingname::isPartialWebName(record->fName()))
+                rows.addChild(jobRow, record->pistenumero, partialPointPicture, partialWebPointTag,
+                              record);
+            else
+                rows.addChild(jobRow, record->pistenumero, QString(), QString(), record);
+        }
+    }
+}
+
+void JobPointListing::addJobRows(const QList<KairausPtr>& records, const QString& tag) {
+    const Kairaus* previous = nullptr;
+    for (const KairausPtr& record : records) {
+        if (!previous || !textrules::textEq(record->tyonumero, previous->tyonumero))
+            rows.addFolder(record->tyonumero, tag);
+        previous = record.get();
+    }
+}
+
+void JobPointListing::expandJobs(const QStringList& names, const QString& tag) {
+    if (names.isEmpty())
+        return;
+    // From the last row up: the point rows an expansion adds lie below it, so the rows still to
+    // visit keep their places.
+    for (int row = rows.listRowCount() - 1; row >= 0; --row) {
+        for (const QString& name : names) {
+            if (textrules::textEq(rows.cellText(row), name) &&
+                textrules::textEq(rows.cellTag(row, 0), tag))
+                rows.setExpanded(row, true);
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "record/kairaus.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class JobPointModel;
+
+// Fills the job and point list: one job row per run of soundings of one job, which expands into
+// one point row per sounding. Each sounding becomes one record that knows only its file name, its
+// file, its job and its point; nothing is read from the files here, the record is read when it is
+// shown, exported or printed. The record of a point row is the same object as in the record
+// lists, shared with whoever opens it, until the next listing replaces them.
+//
+// Job rows of the data folder carry the tag "f" and their point rows "t2"; job rows of the web
+// storage carry "e", and their point rows "t1" for a complete file, "tp" for a partial one.
+class JobPointListing : public QObject {
+    Q_OBJECT
+
+public:
+    explicit JobPointListing(JobPointModel& rows, QObject* parent = nullptr);
+
+    // Lists the soundings of a reply of the web storage: file names separated by single blanks,
+    // in the reply's order (an empty item and "ok" are no names). Replaces the web records.
+    void addWebJobs(const QString& reply);
+
+    // Lists the ".vornu" files of a folder, ordered by job and point. Replaces the local records;
+    // a missing folder lists nothing.
+    void addLocalJobs(const QString& folder);
+
+    // Remembers which job rows are expanded, to expand them again after the next rebuild.
+    void rememberExpandedJobs();
+
+    // Expands the job rows that were remembered, each only as its own kind (local or web), and
+    // forgets them.
+    void expandRememberedJobs();
+
+    // Adds the point rows of an expanded job row: every sounding of its kind whose job text is
+    // the row's text.
+    void addPointRows(int jobRow);
+
+    // The records of the last listing: of the data folder, and of the web storage.
+    const QList<KairausPtr>& lKairaukset() const { return localRecords; }
+    const QList<KairausPtr>& Kairaukset() const { return webRecords; }
+
+private:
+    // Adds a job row of the given tag for every record whose job differs from the one before it.
+    void addJobRows(const QList<KairausPtr>& records, const QString& tag);
+    void expandJobs(const QStringList& names, const QString& tag);
+
+    JobPointModel& rows;
+    QList<KairausPtr> localRecords;
+    QList<KairausPtr> webRecords;
+    QStringList fopen;
+    QStringList eopen;
+};
