@@ -1,20 +1,70 @@
 #include "browser/mainwindow.h"
 
+#include "app/folders.h"
+#include "app/seams.h"
+#include "prefs/prefwindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QPointer>
 
+namespace {
+
+const QString dataFolderName = QStringLiteral("VornU_data");
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
+    CreateControls();
 }
 
-void MainWindow::opening() {}
+void MainWindow::opening() {
+    // The preferences window is created hidden: its controls are the live settings from now on.
+    prefWindow();
+    setWindowTitle(QStringLiteral("VornU-Viewer (%1)").arg(QCoreApplication::applicationVersion()));
+    dFolder = QDir(seams::get<Folders>().documentsFolder()).filePath(dataFolderName);
+    QDir().mkpath(dFolder);
+    getList();
+}
 
-MainWindow& mainWindow()
-{
+void MainWindow::getList() {
+    rows.removeAllRows();
+    listing.addLocalJobs(dFolder);
+    listing.expandRememberedJobs();
+}
+
+void MainWindow::getFOpen() {
+    listing.rememberExpandedJobs();
+}
+
+QLabel* MainWindow::Label1(int index) const {
+    return index >= 0 && index < headerLines ? label1[index] : nullptr;
+}
+
+QLabel* MainWindow::infoLabel(int index) const {
+    return index >= 0 && index < headerLines ? infoLabels[index] : nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Settings changed in a preferences window still open are written before the program ends.
+    closePrefWindow();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::Listbox1_Open() {
+    rows.setColumnHeading(1, QStringLiteral(" "));
+}
+
+MainWindow& mainWindow() {
     static QPointer<MainWindow> window;
     if (!window) {
         window = new MainWindow;
         window->opening();
+        window->show();
     }
     return *window;
 }

@@ -1,17 +1,80 @@
 #pragma once
 
+#include "browser/jobpointlisting.h"
+#include "browser/jobpointmodel.h"
+#include "record/kairaus.h"
+
+#include <QList>
+#include <QString>
 #include <QWidget>
 
-// The program's main window: the job and point browser.
+#include <array>
+
+class Anchors;
+class BusyWheel;
+class JobListBox;
+class QLabel;
+class QPushButton;
+
+// The program's main window, the job and point browser: it lists the soundings of the data
+// folder by job and point and holds what the other windows share (the data folder and the
+// records of the last listing). Closing it ends the program.
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int headerLines = 6;
+
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The window's opening, run once before it is first shown.
+    // The window's opening, run once when it is created: the preferences, the title, the data
+    // folder and the first listing.
     void opening();
+
+    // The data folder the list shows.
+    QString dFolder;
+
+    // The records of the last listing: of the data folder, and of the web storage.
+    const QList<KairausPtr>& lKairaukset() const { return listing.lKairaukset(); }
+    const QList<KairausPtr>& Kairaukset() const { return listing.Kairaukset(); }
+
+    // Rebuilds the list from the data folder; the jobs remembered by getFOpen are expanded
+    // again, every other job is collapsed.
+    void getList();
+    // Remembers the expanded jobs for the next getList.
+    void getFOpen();
+
+    // The list's rows.
+    JobPointModel& listRows() { return rows; }
+
+    // The window's controls.
+    BusyWheel* ProgressWheel1() const { return progressWheel1; }
+    JobListBox* Listbox1() const { return listbox1; }
+    QLabel* Label1(int index) const;
+    QLabel* infoLabel(int index) const;
+    QLabel* Label2() const { return label2; }
+    QPushButton* PushButton1() const { return pushButton1; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void Listbox1_Open();
+
+    JobPointModel rows;
+    JobPointListing listing{rows};
+    // Web access; nothing in the program turns it on.
+    bool online = false;
+
+    Anchors* anchors = nullptr;
+    BusyWheel* progressWheel1 = nullptr;
+    JobListBox* listbox1 = nullptr;
+    std::array<QLabel*, headerLines> label1{};
+    std::array<QLabel*, headerLines> infoLabels{};
+    QLabel* label2 = nullptr;
+    QPushButton* pushButton1 = nullptr;
 };
 
-// The one main window, created on first use.
+// The one main window, created and opened on first use.
 MainWindow& mainWindow();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A small spinning wheel that shows the program is busy, for work of unknown length. It turns
+// only while it is shown.
+class BusyWheel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BusyWheel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer turn;
+    int step = 0;
+};

@@ -1,0 +1,81 @@
+#include "browser/joblistbox.h"
+
+#include "browser/joblistdelegate.h"
+#include "browser/jobpointmodel.h"
+#include "browser/listpainting.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace {
+
+// How far point rows stand in from their job row.
+constexpr int pointIndent = 20;
+constexpr int listFontSize = 20;
+
+} // namespace
+
+JobListBox::JobListBox(JobPointModel& model, std::function<bool()> online, QWidget* parent)
+    : QTreeView(parent)
+    , rows(model) {
+    setModel(&rows);
+    setItemDelegate(new JobListDelegate(rows, std::move(online), this));
+
+    QFont listFont = font();
+    listFont.setPixelSize(listFontSize);
+    setFont(listFont);
+    // The cells paint their own selection; the style's highlight would cover it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, Qt::transparent);
+    setPalette(colours);
+
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    header()->setMinimumSectionSize(0);
+    header()->resizeSection(1, markColumnWidth);
+    header()->setSectionsMovable(false);
+
+    setUniformRowHeights(true);
+    setRootIsDecorated(false);
+    setIndentation(pointIndent);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setDropIndicatorShown(false);
+    setAllColumnsShowFocus(false);
+    setAnimated(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    connect(&rows, &JobPointModel::expansionChanged, this, &JobListBox::followModel);
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { followView(index, true); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { followView(index, false); });
+}
+
+void JobListBox::drawBranches(QPainter* painter, const QRect& rect,
+                              const QModelIndex& index) const {
+    // The indent of a selected point row belongs to its selection fill; nothing else is drawn
+    // there.
+    const int row = rows.rowOf(index);
+    if (selectionModel()->isRowSelected(index.row(), index.parent()) &&
+        !listpainting::isJobRow(rows.cellTag(row, 0)))
+        painter->fillRect(rect, listpainting::selectionBlue);
+}
+
+void JobListBox::followModel(const QModelIndex& index, bool expanded) {
+    setExpanded(index, expanded);
+    viewport()->update();
+}
+
+void JobListBox::followView(const QModelIndex& index, bool expanded) {
+    rows.setExpanded(rows.rowOf(index), expanded);
+}

@@ -1,0 +1,233 @@
+#include "browser/busywheel.h"
+#include "browser/joblistbox.h"
+#include "browser/mainwindow.h"
+#include "prefs/prefwindow.h"
+#include "testseams.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The main window as the program opens it, on the test's own folders. Each test gets a new one.
+class OpenedMainWindow {
+public:
+    OpenedMainWindow() { QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0")); }
+    ~OpenedMainWindow() {
+        delete &mainWindow();
+        if (QPointer<PrefWindow> preferences = &prefWindow())
+            delete preferences;
+    }
+
+    // Places files in the data folder before the window opens.
+    void addSoundings(const QStringList& names) const {
+        const QDir data(seams.folders.documentsFolder() + QStringLiteral("/VornU_data"));
+        QVERIFY(data.mkpath("."));
+        for (const QString& name : names)
+            writeBytes(data.filePath(name), "not read by the listing\n");
+    }
+
+    MainWindow& window() const { return mainWindow(); }
+
+    TestSeams seams;
+};
+
+QStringList listedRows(MainWindow& window) {
+    QStringList texts;
+    JobPointModel& rows = window.listRows();
+    for (int row = 0; row < rows.listRowCount(); ++row)
+        texts << (rows.isFolder(row) ? QString() : QStringLiteral("  ")) + rows.cellText(row);
+    return texts;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshStartCreatesTheDataFolder();
+    void openingListsTheDataFolderByJob();
+    void jobsExpandAndCollapseInTheList();
+    void paintingTagsThePointRows();
+    void controlsAtCreation();
+    void controlsFollowTheWindowSize_data();
+    void controlsFollowTheWindowSize();
+    void closingClosesThePreferencesAndQuits();
+};
+
+void MainWindowTest::freshStartCreatesTheDataFolder() {
+    OpenedMainWindow opened;
+    const QString data = opened.seams.folders.documentsFolder() + QStringLiteral("/VornU_data");
+    QVERIFY(!QFileInfo::exists(data));
+
+    MainWindow& window = opened.window();
+    QCOMPARE(window.windowTitle(), "VornU-Viewer (1.4.0)");
+    QCOMPARE(window.dFolder, data);
+    QVERIFY(QFileInfo(data).isDir());
+    QCOMPARE(window.listRows().listRowCount(), 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(!prefWindow().isVisible());
+
+    // The window is opened once: a second use neither lists nor opens again.
+    opened.addSoundings({"1_1_a.vornu"});
+    QCOMPARE(&mainWindow(), &window);
+    QCOMPARE(window.listRows().listRowCount(), 0);
+}
+
+void MainWindowTest::openingListsTheDataFolderByJob() {
+    OpenedMainWindow opened;
+    opened.addSoundings({"10_1_a.vornu", "2_10_a.vornu", "2_9_a.vornu", "plain.vornu",
+                         "7_only.vornu", "A1_2_x.vornu", "012_1_a.vornu", "12_2_b.vornu",
+                         "notes.txt", "12_3_x.vornu.bak"});
+    MainWindow& window = opened.window();
+    QCOMPARE(listedRows(window), (QStringList{"", "A1", "2", "7", "10", "012", "12"}));
+    QCOMPARE(window.lKairaukset().size(), 8);
+    QVERIFY(window.Kairaukset().isEmpty());
+    for (const KairausPtr& record : window.lKairaukset())
+        QVERIFY(record->info[0].isEmpty()); // nothing was read
+}
+
+void MainWindowTest::jobsExpandAndCollapseInTheList() {
+    OpenedMainWindow opened;
+    opened.addSoundings({"2_10_a.vornu", "2_9_a.vornu", "3_1_a.vornu"});
+    MainWindow& window = opened.window();
+    JobListBox* list = window.Listbox1();
+    JobPointModel& rows = window.listRows();
+
+    list->expand(rows.indexOfRow(0)); // as the user expands it
+    QVERIFY(rows.isExpanded(0));
+    QCOMPARE(listedRows(window), (QStringList{"2", "  9", "  10", "3"}));
+    QCOMPARE(rows.cellTag(1, 0), "t2");
+    QCOMPARE(rows.rowTag(1), window.lKairaukset()[0]);
+
+    rows.setExpanded(3, true); // as a rebuild expands it again
+    QVERIFY(list->isExpanded(rows.indexOfRow(3)));
+    QCOMPARE(listedRows(window), (QStringList{"2", "  9", "  10", "3", "  1"}));
+
+    list->collapse(rows.indexOfRow(0));
+    QCOMPARE(listedRows(window), (QStringList{"2", "3", "  1"}));
+
+    // Refresh keeps job 3 open, now with the point that was added meanwhile.
+    opened.addSoundings({"3_2_a.vornu"});
+    window.getFOpen();
+    window.getList();
+    QCOMPARE(listedRows(window), (QStringList{"2", "3", "  1", "  2"}));
+    QVERIFY(list->isExpanded(rows.indexOfRow(1)));
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+}
+
+void MainWindowTest::paintingTagsThePointRows() {
+    OpenedMainWindow opened;
+    opened.addSoundings({"2_9_a.vornu", "3_1_a.vornu"});
+    MainWindow& window = opened.window();
+    JobPointModel& rows = window.listRows();
+    rows.setExpanded(0, true);
+    QCOMPARE(rows.cellTag(1, 1), ""); // not painted yet
+
+    window.Listbox1()->selectionModel()->select(rows.indexOfRow(1), QItemSelectionModel::Select |
+                                                                        QItemSelectionModel::Rows);
+    const QImage shown = window.Listbox1()->grab().toImage();
+    QCOMPARE(rows.cellTag(1, 1), "u"); // written by the painting, web access off or not
+    QCOMPARE(rows.cellTag(0, 1), "");
+    QCOMPARE(rows.cellTag(2, 1), "");
+
+    // The selected point row is blue across the list, from its indent to its mark column.
+    const QRect pointRow = window.Listbox1()->visualRect(rows.indexOfRow(1));
+    const QPoint inViewport = window.Listbox1()->viewport()->mapTo(window.Listbox1(), QPoint());
+    const int y = inViewport.y() + pointRow.center().y();
+    for (int x : {inViewport.x() + 1, inViewport.x() + window.Listbox1()->viewport()->width() - 2})
+        QCOMPARE(shown.pixelColor(x, y), QColor(0x00, 0x7F, 0xFF));
+}
+
+void MainWindowTest::controlsAtCreation() {
+    OpenedMainWindow opened;
+    MainWindow& window = opened.window();
+    const QStringList captions{
+        "Project name:", "Job number:", "Point number:", "User:", "Machine number:", "Date:"};
+    for (int i = 0; i < MainWindow::headerLines; ++i) {
+        QCOMPARE(window.Label1(i)->text(), captions[i]);
+        QVERIFY(window.infoLabel(i)->text().isEmpty());
+    }
+    QCOMPARE(window.Label2()->text(), "Jobs / Points");
+    QCOMPARE(window.PushButton1()->text(), "Tuo raaka-data");
+    QVERIFY(!window.PushButton1()->isVisible());
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(window.Listbox1()->isVisible());
+    QVERIFY(window.Listbox1()->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(window.minimumSize(), QSize(600, 480));
+}
+
+void MainWindowTest::controlsFollowTheWindowSize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("list");
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<QRect>("firstCaption");
+    QTest::addColumn<QRect>("firstValue");
+    QTest::addColumn<QRect>("wheel");
+    QTest::addColumn<QRect>("hiddenButton");
+    QTest::newRow("designed") << QSize(664, 522) << QRect(212, 32, 240, 484)
+                              << QRect(212, 0, 240, 32) << QRect(474, 242, 180, 20)
+                              << QRect(494, 262, 160, 20) << QRect(476, 494, 16, 16)
+                              << QRect(458, 184, 200, 20);
+    QTest::newRow("smallest") << QSize(600, 480) << QRect(212, 32, 176, 442)
+                              << QRect(212, 0, 176, 32) << QRect(410, 200, 180, 20)
+                              << QRect(430, 220, 160, 20) << QRect(412, 452, 16, 16)
+                              << QRect(394, 184, 200, 20);
+    QTest::newRow("larger") << QSize(800, 600) << QRect(212, 32, 376, 562) << QRect(212, 0, 376, 32)
+                            << QRect(610, 320, 180, 20) << QRect(630, 340, 160, 20)
+                            << QRect(612, 572, 16, 16) << QRect(594, 184, 200, 20);
+}
+
+void MainWindowTest::controlsFollowTheWindowSize() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, list);
+    QFETCH(QRect, title);
+    QFETCH(QRect, firstCaption);
+    QFETCH(QRect, firstValue);
+    QFETCH(QRect, wheel);
+    QFETCH(QRect, hiddenButton);
+    OpenedMainWindow opened;
+    MainWindow& window = opened.window();
+    window.resize(800, 700); // sizes are reached from any other size
+    window.resize(size);
+    QCOMPARE(window.size(), size);
+
+    QCOMPARE(window.Listbox1()->geometry(), list);
+    QCOMPARE(window.Label2()->geometry(), title);
+    for (int i = 0; i < MainWindow::headerLines; ++i) {
+        QCOMPARE(window.Label1(i)->geometry(), firstCaption.translated(0, 40 * i));
+        QCOMPARE(window.infoLabel(i)->geometry(), firstValue.translated(0, 40 * i));
+    }
+    QCOMPARE(window.ProgressWheel1()->geometry(), wheel);
+    QCOMPARE(window.PushButton1()->geometry(), hiddenButton);
+
+    // The mark column keeps its width; the job column takes the rest.
+    const JobListBox* box = window.Listbox1();
+    QCOMPARE(box->columnWidth(1), JobListBox::markColumnWidth);
+    QCOMPARE(box->columnWidth(0), box->viewport()->width() - JobListBox::markColumnWidth);
+}
+
+void MainWindowTest::closingClosesThePreferencesAndQuits() {
+    OpenedMainWindow opened;
+    MainWindow& window = opened.window();
+    QPointer<PrefWindow> preferences = &prefWindow();
+
+    QEventLoop running;
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    QTimer::singleShot(5000, &running, [&] { running.exit(1); });
+    QCOMPARE(running.exec(), 0); // the program was asked to end with status 0
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!preferences); // the preferences window ran its closing and is gone
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
