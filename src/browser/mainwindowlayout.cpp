@@ -1,4 +1,5 @@
 #include "app/anchors.h"
+#include "app/kielet.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
@@ -71,7 +72,7 @@ void MainWindow::CreateControls() {
         anchors->place(infoLabels[i], {494, 262 + 40 * i, 160, 20}, A::Right | A::Bottom);
     }
 
-    label2 = newLabel(this, LabelStyle::Title, QStringLiteral("Jobs / Points"));
+    label2 = newLabel(this, LabelStyle::Title, Kielet::loc_jobpoint());
     anchors->place(label2, {212, 0, 240, 32}, A::Left | A::Top | A::Right);
 
     pushButton1 = new QPushButton(QStringLiteral("Tuo raaka-data"), this);
