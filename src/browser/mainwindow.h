@@ -14,6 +14,7 @@ class Anchors;
 class BusyWheel;
 class JobListBox;
 class QLabel;
+class cMetroButton;
 class QPushButton;
 
 // The program's main window, the job and point browser: it lists the soundings of the data
@@ -24,6 +25,7 @@ class MainWindow : public QWidget {
 
 public:
     static constexpr int headerLines = 6;
+    static constexpr int toolbarButtons = 8;
 
     explicit MainWindow(QWidget* parent = nullptr);
 
@@ -53,6 +55,14 @@ public:
     QLabel* Label1(int index) const;
     QLabel* infoLabel(int index) const;
     QLabel* Label2() const { return label2; }
+    cMetroButton* cMetroButton1() const { return toolbar[0]; }
+    cMetroButton* cMetroButton2() const { return toolbar[1]; }
+    cMetroButton* cMetroButton3() const { return toolbar[2]; }
+    cMetroButton* cMetroButton4() const { return toolbar[3]; }
+    cMetroButton* cMetroButton5() const { return toolbar[4]; }
+    cMetroButton* cMetroButton6() const { return toolbar[5]; }
+    cMetroButton* cMetroButton7() const { return toolbar[6]; }
+    cMetroButton* cMetroButton8() const { return toolbar[7]; }
     QPushButton* PushButton1() const { return pushButton1; }
 
 protected:
@@ -73,6 +83,7 @@ private:
     std::array<QLabel*, headerLines> label1{};
     std::array<QLabel*, headerLines> infoLabels{};
     QLabel* label2 = nullptr;
+    std::array<cMetroButton*, toolbarButtons> toolbar{};
     QPushButton* pushButton1 = nullptr;
 };
 

@@ -1,4 +1,6 @@
 #include "app/anchors.h"
+#include "app/cmetrobutton.h"
+#include "app/iconset.h"
 #include "app/kielet.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
@@ -14,6 +16,15 @@ const QSize smallestSize(600, 480);
 constexpr int maximumSide = 32000;
 
 const QColor labelBlue(0x00, 0x72, 0xE5);
+
+constexpr int toolbarCaptionSize = 20;
+
+struct ToolbarDesign {
+    QString caption;
+    QPixmap icon;
+    QRect rect;
+    Anchors::Locks locks;
+};
 
 enum class LabelStyle { Caption, Value, Title };
 
@@ -74,6 +85,28 @@ void MainWindow::CreateControls() {
 
     label2 = newLabel(this, LabelStyle::Title, Kielet::loc_jobpoint());
     anchors->place(label2, {212, 0, 240, 32}, A::Left | A::Top | A::Right);
+
+    const std::array<ToolbarDesign, toolbarButtons> toolbarDesign{{
+        {Kielet::loc_refresh(), icons::refresh(), {6, 6, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_open(), icons::open(), {6, 92, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_read(), icons::read(), {6, 178, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_export(), icons::export_(), {6, 264, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_delete(), icons::delete_(), {6, 350, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_print(), icons::print(), {6, 436, 200, 80}, A::Left | A::Top},
+        {Kielet::loc_config(), icons::settings(), {458, 6, 200, 80}, A::Top | A::Right},
+        {Kielet::loc_browse(), icons::browse(), {458, 92, 200, 80}, A::Top | A::Right},
+    }};
+    for (int i = 0; i < toolbarButtons; ++i) {
+        const ToolbarDesign& design = toolbarDesign[i];
+        auto* button = new cMetroButton(this);
+        button->setCaption(design.caption);
+        button->disabledIcon = design.icon;
+        button->enabledIcon = design.icon;
+        button->captionSize = toolbarCaptionSize;
+        button->typeSquare = false;
+        anchors->place(button, design.rect, design.locks);
+        toolbar[i] = button;
+    }
 
     pushButton1 = new QPushButton(QStringLiteral("Tuo raaka-data"), this);
     anchors->place(pushButton1, {458, 184, 200, 20}, A::Top | A::Right);

@@ -1,3 +1,5 @@
+#include "app/cmetrobutton.h"
+#include "app/iconset.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
@@ -46,6 +48,12 @@ QStringList listedRows(MainWindow& window) {
     for (int row = 0; row < rows.listRowCount(); ++row)
         texts << (rows.isFolder(row) ? QString() : QStringLiteral("  ")) + rows.cellText(row);
     return texts;
+}
+
+QList<cMetroButton*> toolbarOf(const MainWindow& window) {
+    return {window.cMetroButton1(), window.cMetroButton2(), window.cMetroButton3(),
+            window.cMetroButton4(), window.cMetroButton5(), window.cMetroButton6(),
+            window.cMetroButton7(), window.cMetroButton8()};
 }
 
 } // namespace
@@ -158,6 +166,17 @@ void MainWindowTest::controlsAtCreation() {
         QVERIFY(window.infoLabel(i)->text().isEmpty());
     }
     QCOMPARE(window.Label2()->text(), "Jobs / Points");
+    const QList<cMetroButton*> toolbar = toolbarOf(window);
+    const QStringList buttonCaptions{"Refresh", "Open",  "Read",   "Export",
+                                     "Delete",  "Print", "Config", "Browse"};
+    for (int i = 0; i < MainWindow::toolbarButtons; ++i) {
+        QCOMPARE(toolbar[i]->Caption(), buttonCaptions[i]);
+        QVERIFY(!toolbar[i]->cDisabled);
+        QVERIFY(!toolbar[i]->enabledIcon.isNull());
+        QCOMPARE(toolbar[i]->captionSize, 20);
+        QVERIFY(!toolbar[i]->typeSquare);
+    }
+    QCOMPARE(toolbar[6]->enabledIcon.cacheKey(), icons::settings().cacheKey());
     QCOMPARE(window.PushButton1()->text(), "Tuo raaka-data");
     QVERIFY(!window.PushButton1()->isVisible());
     QVERIFY(!window.ProgressWheel1()->isVisible());
@@ -209,6 +228,13 @@ void MainWindowTest::controlsFollowTheWindowSize() {
     }
     QCOMPARE(window.ProgressWheel1()->geometry(), wheel);
     QCOMPARE(window.PushButton1()->geometry(), hiddenButton);
+    // The left column stays where it was designed, even partly outside a smaller window; the
+    // two buttons at the right keep their distance to the right edge.
+    const QList<cMetroButton*> toolbar = toolbarOf(window);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(toolbar[i]->geometry(), QRect(6, 6 + 86 * i, 200, 80));
+    QCOMPARE(toolbar[6]->geometry(), QRect(hiddenButton.left(), 6, 200, 80));
+    QCOMPARE(toolbar[7]->geometry(), QRect(hiddenButton.left(), 92, 200, 80));
 
     // The mark column keeps its width; the job column takes the rest.
     const JobListBox* box = window.Listbox1();
