@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Kairaus;
+
 // The values of one data row that the export lines read, named as in the sounding record.
 struct ExportRow {
     double syv = 0;        // depth, m
@@ -23,3 +25,7 @@ struct ExportRow {
     qint64 idata3 = 0;     // comment code
     QString tx = {};       // free comment
 };
+
+// The export values of a record's row. A list too short for the row gives its empty value, so a
+// record whose lists disagree in length is never read past their ends.
+ExportRow exportRowAt(const Kairaus& record, qsizetype row);
