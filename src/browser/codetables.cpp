@@ -1,5 +1,7 @@
 #include "browser/codetables.h"
 
+#include "app/soiltypenames.h"
+
 #include <utility>
 
 namespace {
@@ -10,6 +12,15 @@ CodeTable emptyTable(qsizetype rows) {
 
 // The fixed tables are not localised: their texts are the same in every system language.
 const QString notChosen = QStringLiteral("Ei valittu");
+
+// The soil types in the system language: each row's code text and name, asked for once.
+CodeTable soilTypeTable() {
+    QList<CodeTable::Row> rows;
+    for (int row = 0; row < Kielet::soilTypeRows; ++row)
+        rows.append({Kielet::loc_maalaji(row, Kielet::SoilColumn::code),
+                     Kielet::loc_maalaji(row, Kielet::SoilColumn::name)});
+    return CodeTable(std::move(rows));
+}
 
 CodeTable methodTable() {
     return CodeTable({
@@ -76,10 +87,11 @@ CodeTables::CodeTables()
     , aloitus(emptyTable(9))
     , lopetus(emptyTable(9))
     , kommentti(emptyTable(8))
-    , maalaji(emptyTable(60)) {}
+    , maalaji(emptyTable(Kielet::soilTypeRows)) {}
 
 CodeTables CodeTables::filled() {
     CodeTables tables;
+    tables.maalaji = soilTypeTable();
     tables.aloitus = startTable();
     tables.lopetus = stopTable();
     tables.kommentti = commentTable();

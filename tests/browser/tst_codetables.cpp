@@ -9,6 +9,7 @@ class CodeTablesTest : public QObject {
 
 private Q_SLOTS:
     void rowZeroMeansNothingChosen();
+    void soilTypesFromTheLocalisedNames();
     void codesTheExportWrites();
     void textsKeepTheirLetters();
     void rowsOutsideReadEmpty_data();
@@ -23,6 +24,23 @@ void CodeTablesTest::rowZeroMeansNothingChosen() {
         QCOMPARE(table->code(0), "");
         QCOMPARE(table->text(0), "Ei valittu");
     }
+}
+
+// Without a translation the soil types have their built-in English names, and only gravel has a
+// code.
+void CodeTablesTest::soilTypesFromTheLocalisedNames() {
+    const CodeTable& soils = CodeTables::filled().maalaji;
+    QCOMPARE(soils.rowCount(), 60);
+    QCOMPARE(soils.code(0), "");
+    QCOMPARE(soils.text(0), "Not selected");
+    QCOMPARE(soils.code(1), "Gr");
+    QCOMPARE(soils.text(1), "Gravel");
+    QCOMPARE(soils.text(56), "Concrete");
+    for (qint64 row = 2; row < 60; ++row)
+        QCOMPARE(soils.code(row), "");
+    for (qint64 row = 57; row < 60; ++row)
+        QCOMPARE(soils.text(row), "");
+    QCOMPARE(soils.code(60), "");
 }
 
 void CodeTablesTest::codesTheExportWrites() {

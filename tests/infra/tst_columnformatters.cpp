@@ -69,30 +69,35 @@ void ColumnFormattersTest::halfTurns_data() {
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<double>("force");
     QTest::addColumn<bool>("flag");
+    QTest::addColumn<double>("count");
     QTest::addColumn<QString>("text");
 
+    QTest::newRow("no half-turns keep the column") << false << "1.20"
+                                                   << "-2" << 5.0 << false << 0.0 << "0";
+    QTest::newRow("count rounded") << false << "1.20"
+                                   << "-2" << 5.0 << false << 12.4 << "12";
     QTest::newRow("count") << false << "1.20"
-                           << "-2" << 5.0 << false << "12";
+                           << "-2" << 5.0 << false << 12.0 << "12";
     QTest::newRow("flag writes -5 whatever the count") << false << "1.20"
-                                                       << "-2" << 0.0 << true << "-5";
+                                                       << "-2" << 0.0 << true << 12.0 << "-5";
     QTest::newRow("threshold off") << false << "0"
-                                   << "-2" << 5.0 << false << "12";
+                                   << "-2" << 5.0 << false << 12.0 << "12";
     QTest::newRow("force equal to the threshold") << true << "1.20"
-                                                  << "-2" << 1.2 << false << "12";
+                                                  << "-2" << 1.2 << false << 12.0 << "12";
     QTest::newRow("equal and flagged") << true << "1.20"
-                                       << "-2" << 1.2 << true << "-5";
+                                       << "-2" << 1.2 << true << 12.0 << "-5";
     QTest::newRow("above the threshold") << true << "1.20"
-                                         << "-2" << 1.25 << true << "-2";
+                                         << "-2" << 1.25 << true << 12.0 << "-2";
     QTest::newRow("empty replacement") << true << "1.20"
-                                       << "" << 1.25 << false << "";
+                                       << "" << 1.25 << false << 12.0 << "";
     QTest::newRow("decimal comma") << true << "1,20"
-                                   << "-2" << 1.25 << false << "-2";
+                                   << "-2" << 1.25 << false << 12.0 << "-2";
     QTest::newRow("decimal comma, not above") << true << "1,30"
-                                              << "-2" << 1.25 << false << "12";
+                                              << "-2" << 1.25 << false << 12.0 << "12";
     QTest::newRow("second comma ends the number") << true << "1,2,5"
-                                                  << "x" << 1.21 << false << "x";
+                                                  << "x" << 1.21 << false << 12.0 << "x";
     QTest::newRow("threshold that is no number") << true << "abc"
-                                                 << "x" << 0.01 << false << "x";
+                                                 << "x" << 0.01 << false << 12.0 << "x";
 }
 
 void ColumnFormattersTest::halfTurns() {
@@ -101,13 +106,14 @@ void ColumnFormattersTest::halfTurns() {
     QFETCH(QString, replacement);
     QFETCH(double, force);
     QFETCH(bool, flag);
+    QFETCH(double, count);
     QFETCH(QString, text);
 
     ExportSettings settings;
     settings.checkKN = checkKN;
     settings.textKN = threshold;
     settings.textKN2 = replacement;
-    QCOMPARE(papk(ExportRow{.data1 = force, .data8 = 12, .bdata1 = flag}, settings), text);
+    QCOMPARE(papk(ExportRow{.data1 = force, .data8 = count, .bdata1 = flag}, settings), text);
 }
 
 void ColumnFormattersTest::coneResistance_data() {

@@ -94,6 +94,11 @@ QStringList shortHeaderLines(ExportLayout layout, const QString& methodCode) {
             "XY 0.0 0.0 +0.0 12062023 17", "AL    1.5 Sl -"};
 }
 
+bool hasStartLine(const QStringList& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.startsWith(u"HM"); });
+}
+
 const QString freeComment = QStringLiteral("iso kivi tässä");
 
 // A method with the values of its first row and the data lines expected of that row and of a
@@ -356,10 +361,11 @@ void TeklaBuilderTest::headerFields_data() {
     QTest::addColumn<QStringList>("infra");
 
     QTest::newRow("method 0 has the empty code")
-        << 1 << "1234" << qint64(0) << qint64(1) << QStringList{"TT  0"}
+        << 1 << "1234" << qint64(0) << qint64(1) << QStringList{"TT  0", "HM Suojaputken_läpi"}
         << QStringList{"TT  - 17 - -"};
-    QTest::newRow("method without a row") << 1 << "1234" << qint64(9) << qint64(1)
-                                          << QStringList{"TT  0"} << QStringList{"TT  - 17 - -"};
+    QTest::newRow("method without a row")
+        << 1 << "1234" << qint64(9) << qint64(1) << QStringList{"TT  0", "HM Suojaputken_läpi"}
+        << QStringList{"TT  - 17 - -"};
     QTest::newRow("no start code") << 1 << "1234" << qint64(2) << qint64(0)
                                    << QStringList{"AL    1.5"} << QStringList{"AL    1.5 - -"};
     QTest::newRow("empty start row")
@@ -412,11 +418,9 @@ void TeklaBuilderTest::headerFields() {
         const QStringList& expected = layout == ExportLayout::Tekla ? tekla : infra;
         for (const QString& expectedLine : expected)
             QVERIFY2(lines.contains(expectedLine), qPrintable(expectedLine));
-        // Without a start code the Tekla header has no start line.
-        const bool startLine = std::any_of(lines.begin(), lines.end(),
-                                           [](const QString& l) { return l.startsWith(u"HM"); });
+        // Only a start code above 0 gives the Tekla header its start line.
         if (layout == ExportLayout::Tekla)
-            QCOMPARE(startLine, tekla.contains("HM "));
+            QCOMPARE(hasStartLine(lines), hasStartLine(tekla));
     }
 }
 
