@@ -65,7 +65,7 @@ Kairaus sounding(qint64 method, const QList<SoundingRow>& rows) {
     record.info[3] = QStringLiteral("Matti");
     record.info[7] = QStringLiteral("150");
     record.info[8] = QStringLiteral("12062023");
-    record.info[9] = QStringLiteral("M7");
+    record.info[9] = QStringLiteral("V42");
     record.laji = method;
     record.aodata1 = 1;
     record.setAodata2(0);
@@ -339,7 +339,7 @@ void TeklaBuilderTest::headerWithEveryLine() {
     const QString rows = "     1.00    .037    0  P \r\n";
     QCOMPARE(*teklaText(record, settings, tables),
              textOf({"TP 12062023", "TY 1234 Iso_koe kohde", "TT HP 0", "PK AB Pekk 0 Juss",
-                     "LA M7", "NN 75", "XY 100.5 200.25 12.3 12062023 17", "AL    1.5",
+                     "LA V42", "NN 75", "XY 100.5 200.25 12.3 12062023 17", "AL    1.5",
                      "HM Jatkuu_edellisestä kairauksesta"}) +
                  rows);
 
@@ -347,7 +347,7 @@ void TeklaBuilderTest::headerWithEveryLine() {
     QCOMPARE(*teklaText(record, settings, tables),
              textOf({"FO 2.2 Vornu-Viewer 2", "KJ ETRS-GK25 N2000", "OM Firma_Oy Ab", "OR Tilaaja",
                      "TY 1234 Iso_koe kohde", "PK AB Pekka Virtanen - Jussi", "TT HP - 17 - -",
-                     "XY 100.5 200.25 12.3 12062023 17", "LA M7 -", "GR  Vornu 14102014 Tamek",
+                     "XY 100.5 200.25 12.3 12062023 17", "LA V42 -", "GR  Vornu 14102014 Tamek",
                      "AL    1.5 JA -"}) +
                  "     1.00    .037    0  P -\r\n");
 }
@@ -499,7 +499,7 @@ void TeklaBuilderTest::soundingFiles_data() {
     QTest::addColumn<QString>("text");
 
     const QStringList weightHeader = {"Koe kohde 1", "1234",     "17", "Matti", "", "", "",
-                                      "150",         "12062023", "M7"};
+                                      "150",         "12062023", "V42"};
     const QString weightFile =
         textOf(weightHeader + QStringList(10) +
                QStringList{"00120,0153,0000,0000,0000,0000,0000,0000,2,0,0,1,0,0012,000,000,+0000,"
@@ -520,7 +520,7 @@ void TeklaBuilderTest::soundingFiles_data() {
     QTest::newRow("weight sounding, Infra")
         << weightFile << infra
         << textOf({"FO 2.2 Vornu-Viewer 2", "KJ ? ?", "OM -", "OR -", "TY 1234 Koe_kohde 1",
-                   "PK - Matti - -", "TT PA - 17 - -", "XY 0.0 0.0 +0.0 12062023 17", "LA M7 -",
+                   "PK - Matti - -", "TT PA - 17 - -", "XY 0.0 0.0 +0.0 12062023 17", "LA V42 -",
                    "GR  Vornu 14102014 Tamek", "AL    1.5 Sl -", "     1.20   1.50   12 Gr",
                    "     1.40   1.00    8 -", "HM Kommentti 1", "HM kivi on iso"},
                   "-1 MS");
