@@ -24,29 +24,30 @@ QByteArray soundingFile(const QByteArray& job, const QByteArray& point, const QB
     return lines.join(crlf) + crlf;
 }
 
-// The usual 103-character raw data lines at depth 125 for d1 0456, d2 123.
+// A raw data line for d0 0125, d1 0456 and d2 123: the template's fields 0 to 15, the spare
+// fields every template writes alike, and the soil code.
+QByteArray row(const QByteArray& head, const QByteArray& soil) {
+    return head + ",+0000,+0000,0000,0000,0000,0000,0," + soil + ",0,";
+}
+
 QByteArray row1A(const QByteArray& soil) {
-    return "00125,0456,0000,0123,0000,0000,0000,0000,1,0,0,1,0,0000,000,000,+0000,+0000,0000,0000,"
-           "0000,0000,0," +
-           soil + ",0,";
+    return row("00125,0456,0000,0123,0000,0000,0000,0000,1,0,0,1,0,0000,000,000", soil);
 }
 
 QByteArray row1B(const QByteArray& soil) {
-    return "00125,0000,0000,0123,0000,0000,0000,0000,1,1,0,1,0,0000,456,000,+0000,+0000,0000,0000,"
-           "0000,0000,0," +
-           soil + ",0,";
+    return row("00125,0000,0000,0123,0000,0000,0000,0000,1,1,0,1,0,0000,456,000", soil);
 }
 
 QByteArray row2A(const QByteArray& soil) {
-    return "00125,0456,0000,0000,0000,0000,0000,0000,2,0,0,1,0,0123,000,000,+0000,+0000,0000,0000,"
-           "0000,0000,0," +
-           soil + ",0,";
+    return row("00125,0456,0000,0000,0000,0000,0000,0000,2,0,0,1,0,0123,000,000", soil);
 }
 
 QByteArray row2B(const QByteArray& soil) {
-    return "00125,0456,0000,0000,0000,0000,0000,0000,2,1,1,1,0,0000,123,000,+0000,+0000,0000,0000,"
-           "0000,0000,0," +
-           soil + ",0,";
+    return row("00125,0456,0000,0000,0000,0000,0000,0000,2,1,1,1,0,0000,123,000", soil);
+}
+
+QByteArray row3(const QByteArray& soil) {
+    return row("00125,0000,0000,0000,0000,0123,0000,0000,3,0,0,1,0,0000,000,456", soil);
 }
 
 using Result = ConversionOutcome::Result;
@@ -160,17 +161,15 @@ void LoggerTextConverterTest::rowTemplates_data() {
     QTest::newRow("2B") << "2"
                         << "103" << row2B("07");
     QTest::newRow("3") << "3"
-                       << "3"
-                       << QByteArray("00125,0000,0000,0000,0000,0123,0000,0000,3,0,0,1,0,0000,000,"
-                                     "456,+0000,+0000,0000,0000,0000,0000,0,07,0,");
+                       << "3" << row3("07");
     QTest::newRow("4") << "4"
                        << "3"
-                       << QByteArray("00125,0000,0000,0000,0000,0000,0000,0000,1,1,0,1,0,0000,456,"
-                                     "000,+0000,+0000,0000,0000,0000,0000,0,07,0,");
+                       << row("00125,0000,0000,0000,0000,0000,0000,0000,1,1,0,1,0,0000,456,000",
+                              "07");
     QTest::newRow("5") << "5"
                        << "3"
-                       << QByteArray("00125,0000,0000,0000,0000,0000,0000,0000,6,1,0,1,0,0000,456,"
-                                     "000,+0000,+0000,0000,0000,0000,0000,0,07,0,");
+                       << row("00125,0000,0000,0000,0000,0000,0000,0000,6,1,0,1,0,0000,456,000",
+                              "07");
     QTest::newRow("99 is variant A") << "1"
                                      << "99" << row1A("00");
     QTest::newRow("100 is variant B") << "2"
@@ -209,11 +208,8 @@ void LoggerTextConverterTest::soilCodes_data() {
 void LoggerTextConverterTest::soilCodes() {
     QFETCH(QString, loggerCode);
     QFETCH(QByteArray, soilCode);
-    const QByteArray file = convertOne(QStringLiteral("e1,2,3,4,5,3f0125,0456,123,") + loggerCode);
-    const QByteArray row = "00125,0000,0000,0000,0000,0123,0000,0000,3,0,0,1,0,0000,000,456,+0000,"
-                           "+0000,0000,0000,0000,0000,0," +
-                           soilCode + ",0,";
-    QCOMPARE(file, soundingFile("1", "2", "342024", "5", {row}, "0"));
+    QCOMPARE(convertOne(QStringLiteral("e1,2,3,4,5,3f0125,0456,123,") + loggerCode),
+             soundingFile("1", "2", "342024", "5", {row3(soilCode)}, "0"));
 }
 
 void LoggerTextConverterTest::stopCodes_data() {
