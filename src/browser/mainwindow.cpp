@@ -1,5 +1,6 @@
 #include "browser/mainwindow.h"
 
+#include "app/easyprefs.h"
 #include "app/folders.h"
 #include "app/seams.h"
 #include "prefs/prefwindow.h"
@@ -22,6 +23,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::opening() {
+    EasyPrefs::InitPrefFile();
     // The preferences window is created hidden: its controls are the live settings from now on.
     prefWindow();
     setWindowTitle(QStringLiteral("VornU-Viewer (%1)").arg(QCoreApplication::applicationVersion()));
