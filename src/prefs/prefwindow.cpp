@@ -27,6 +27,10 @@ QRadioButton* PrefWindow::VirudEersion(int index) const {
     return qobject_cast<QRadioButton*>(loggerGeneration->button(index));
 }
 
+ExportSettings PrefWindow::exportSettings() const {
+    return ExportSettings();
+}
+
 void PrefWindow::Event_Close() {}
 
 void PrefWindow::closeEvent(QCloseEvent* event) {
@@ -45,4 +49,8 @@ PrefWindow& prefWindow() {
 void closePrefWindow() {
     if (instance())
         instance()->close();
+}
+
+ExportSettings liveExportSettings() {
+    return prefWindow().exportSettings();
 }

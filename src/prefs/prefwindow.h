@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infra/exportsettings.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -16,6 +18,9 @@ public:
     // The logger generation: member 0 the WiFi logger, member 1 the serial logger; no control
     // for any other index.
     QRadioButton* VirudEersion(int index) const;
+
+    // The export settings as the controls show them now.
+    ExportSettings exportSettings() const;
 
     // Stores the controls and writes the preferences file; run when the window closes.
     void Event_Close();
@@ -34,3 +39,6 @@ PrefWindow& prefWindow();
 // Closes the preferences window when it exists, as the user's close does: used when the program
 // quits, so that no setting changed in this run is lost.
 void closePrefWindow();
+
+// The export settings of the preferences window's controls at this moment.
+ExportSettings liveExportSettings();
