@@ -27,6 +27,7 @@ void MainWindow::opening() {
     // The preferences window is created hidden: its controls are the live settings from now on.
     prefWindow();
     setWindowTitle(QStringLiteral("VornU-Viewer (%1)").arg(QCoreApplication::applicationVersion()));
+    tables = CodeTables::filled();
     dFolder = QDir(seams::get<Folders>().documentsFolder()).filePath(dataFolderName);
     QDir().mkpath(dFolder);
     getList();

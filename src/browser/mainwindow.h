@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/codetables.h"
 #include "browser/jobpointlisting.h"
 #include "browser/jobpointmodel.h"
 #include "record/kairaus.h"
@@ -32,6 +33,9 @@ public:
     // The window's opening, run once when it is created: the preferences, the title, the data
     // folder and the first listing.
     void opening();
+
+    // The five code tables (start, stop, comment, method, soil type), filled by the opening.
+    CodeTables tables;
 
     // The data folder the list shows.
     QString dFolder;
