@@ -25,11 +25,17 @@ void GetPrefWindow(const QString& key, QWidget& window) {
     const auto field = [&fields](int index) {
         return index < fields.size() ? textrules::int32Val(fields[index]) : 0;
     };
-    // Each field is applied before the next is read, as the window's limits may change it.
-    window.move(field(0), window.y());
-    window.move(window.x(), field(1));
-    window.resize(std::max(0, field(2)), window.height());
-    window.resize(window.width(), std::max(0, field(3)));
+    // Each field is applied before the next is read, as the window's limits may change it. The
+    // frame is the content area both ways, so a stored frame gives back the same window.
+    const auto apply = [&window](auto change) {
+        QRect frame = window.geometry();
+        change(frame);
+        window.setGeometry(frame);
+    };
+    apply([&](QRect& frame) { frame.moveLeft(field(0)); });
+    apply([&](QRect& frame) { frame.moveTop(field(1)); });
+    apply([&](QRect& frame) { frame.setWidth(std::max(0, field(2))); });
+    apply([&](QRect& frame) { frame.setHeight(std::max(0, field(3))); });
 }
 
 void SetPrefWindow(const QString& key, const QWidget* window) {
