@@ -52,6 +52,7 @@ private Q_SLOTS:
     void writingKeepsTheFileOwnerOnly();
     void failedWriteLeavesTheOldFile();
     void unreadableFileIsNeverWritten();
+    void fileThatCannotBeCreatedLeavesAStoreInMemory();
 };
 
 void EasyPrefsTest::firstStartCreatesAnOwnerOnlyFile() {
@@ -260,6 +261,17 @@ void EasyPrefsTest::unreadableFileIsNeverWritten() {
 
     QVERIFY(!EasyPrefs::WritePrefFile());
     QVERIFY(QFileInfo(prefFileIn(seams)).isDir());
+}
+
+void EasyPrefsTest::fileThatCannotBeCreatedLeavesAStoreInMemory() {
+    TestSeams seams;
+    writeBytes(seams.folders.preferencesFolder(), "a file where the folder should be");
+
+    EasyPrefs::InitPrefFile();
+    QVERIFY(!QFileInfo::exists(prefFileIn(seams)));
+    EasyPrefs::SetPrefString("a", "1");
+    QCOMPARE(EasyPrefs::GetPrefString("a", "default"), QStringLiteral("1"));
+    QVERIFY(!EasyPrefs::WritePrefFile()); // reported, not taken for written
 }
 
 QTEST_MAIN(EasyPrefsTest)
