@@ -60,11 +60,8 @@ void dataWindow::paivita() {
 void dataWindow::Event_Activate() {
     if (!moKairaus)
         return;
-    if (std::exchange(messageClosingActivates, false)) {
-        paivita();
-        return;
-    }
-    if (!moKairaus->unsavedEdits)
+    const bool afterOwnMessage = std::exchange(messageClosingActivates, false);
+    if (!afterOwnMessage && !moKairaus->unsavedEdits)
         readRecordAgain();
     paivita();
 }
