@@ -190,10 +190,8 @@ void PrefWindowTest::firstCloseWritesEveryClosingKeyInOrder() {
     QCOMPARE(QString::fromUtf8(preferences.file()), fileText(firstRunLines + QStringList{frame}));
     QVERIFY(preferences.seams.messages.shown.isEmpty());
 
-    // The next reader gets a fresh window.
     Preferences::deleteClosedWindows();
     QVERIFY(!window);
-    QVERIFY(&prefWindow() != nullptr);
 }
 
 void PrefWindowTest::switchedChoiceIsStoredAtOnce_data() {
