@@ -52,8 +52,9 @@ void MainWindow::export_tek() {
         text = soundingexport::rawText(selectedRecords());
         break;
     }
+    // A failed flush is checked on its own: the commit would not notice it.
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return;
     }
