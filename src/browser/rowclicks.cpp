@@ -27,8 +27,9 @@ bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
         rows.setExpanded(row, !rows.isExpanded(row));
         return false;
     }
-    // Rows and marks of the web storage ("t1" and "tp" rows, the "d" mark, and the "u" mark
-    // while web access is on) belong to the web exchange: they are never taken for local ones.
+    // The web storage's point rows ("t1", "tp") and its download mark ("d") are listed only while
+    // web access is on, which nothing turns on yet; the upload mark ("u") acts only then as well.
+    // Their clicks change nothing and give the result the list expects of them.
     if (column == 0 && (isTag(rowTag, "t1") || isTag(rowTag, "tp")))
         return false;
     if (column == 0 && isTag(rowTag, "t2")) {

@@ -56,7 +56,7 @@ void MainWindow::cMetroButton2_Action() {
 }
 
 void MainWindow::cMetroButton3_Action() {
-    const PrefWindow& preferences = prefWindow();
+    PrefWindow& preferences = prefWindow();
     if (isChosen(preferences.VirudEersion(0))) {
         // The WiFi logger is reached only from its own network.
         if (!loggernetwork::onLoggerNetwork(seams::get<NetworkInterfaces>().ipv4Addresses())) {
