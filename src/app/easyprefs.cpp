@@ -159,7 +159,7 @@ bool WritePrefFile() {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(ownerOnly);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return false;
     return QFile::setPermissions(state.prefFile, ownerOnly);
 }
