@@ -1,8 +1,8 @@
 #include "app/easyprefs.h"
-#include "app/filedialogs.h"
 #include "app/folders.h"
 #include "app/kielet.h"
 #include "app/messages.h"
+#include "app/savefiledialog.h"
 #include "app/seams.h"
 #include "browser/mainwindow.h"
 #include "browser/soundingexport.h"
@@ -22,12 +22,12 @@ const QString exportFolderKey = QStringLiteral("exportFolder");
 
 void MainWindow::export_tek() {
     const QString rememberedType = EasyPrefs::GetPrefString(exportTypeKey, QStringLiteral(".tek"));
-    FileDialogs::SaveRequest request;
+    SaveFileDialog::Request request;
     request.folder =
         EasyPrefs::GetPrefFolderItem(exportFolderKey, seams::get<Folders>().documentsFolder());
     request.suggestedName = infoLabels[1]->text() + rememberedType;
     request.fileTypes = soundingexport::fileTypes(rememberedType);
-    const QString path = seams::get<FileDialogs>().chooseSaveFile(request);
+    const QString path = seams::get<SaveFileDialog>().chooseSaveFile(request);
     if (path.isEmpty())
         return;
 

@@ -1,5 +1,4 @@
 #include "app/cmetrobutton.h"
-#include "app/filedialogs.h"
 #include "app/kielet.h"
 #include "app/messages.h"
 #include "app/networkinterfaces.h"
@@ -11,6 +10,7 @@
 #include "logger/piwindow.h"
 #include "logger/rawwindow.h"
 #include "logger/readwindow.h"
+#include "prefs/folderchooser.h"
 #include "prefs/prefwindow.h"
 
 #include <QFile>
@@ -95,7 +95,7 @@ void MainWindow::cMetroButton7_Action() {
 }
 
 void MainWindow::cMetroButton8_Action() {
-    const QString folder = seams::get<FileDialogs>().chooseFolder();
+    const QString folder = seams::get<FolderChooser>().chooseFolder(this);
     if (folder.isEmpty())
         return;
     dFolder = folder;

@@ -35,7 +35,8 @@ bool WindowWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 OpenedBrowser::OpenedBrowser()
-    : dialogsOverride(dialogs)
+    : saveDialogOverride(dialogs)
+    , folderChooserOverride(dialogs)
     , interfacesOverride(interfaces) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0"));
     QDir(dataFolder()).mkpath(QStringLiteral("."));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/filedialogs.h"
 #include "app/networkinterfaces.h"
+#include "app/savefiledialog.h"
 #include "browser/mainwindow.h"
+#include "prefs/folderchooser.h"
 #include "record/kairaus.h"
 #include "testseams.h"
 
@@ -17,18 +18,18 @@
 class dataWindow;
 
 // Save and folder dialogs answered from a script; every request is kept.
-class ScriptedFileDialogs final : public FileDialogs {
+class ScriptedFileDialogs final : public SaveFileDialog, public FolderChooser {
 public:
-    QString chooseSaveFile(const SaveRequest& request) override {
+    QString chooseSaveFile(const Request& request) override {
         saveRequests << request;
         return saveAnswer;
     }
-    QString chooseFolder() override {
+    QString chooseFolder(QWidget*) override {
         ++folderRequests;
         return folderAnswer;
     }
 
-    QList<SaveRequest> saveRequests;
+    QList<Request> saveRequests;
     QString saveAnswer; // empty: the user cancels
     int folderRequests = 0;
     QString folderAnswer; // empty: the user cancels
@@ -81,7 +82,8 @@ public:
     void select(const QList<int>& rowsToSelect) const;
 
 private:
-    seams::Override<FileDialogs> dialogsOverride;
+    seams::Override<SaveFileDialog> saveDialogOverride;
+    seams::Override<FolderChooser> folderChooserOverride;
     seams::Override<NetworkInterfaces> interfacesOverride;
 };
 

@@ -113,7 +113,7 @@ void ExportSoundingsTest::exportOfTwoSoundings() {
 
     fixture.exportAs(name);
     QCOMPARE(opened.dialogs.saveRequests.size(), 1);
-    const FileDialogs::SaveRequest& asked = opened.dialogs.saveRequests[0];
+    const SaveFileDialog::Request& asked = opened.dialogs.saveRequests[0];
     QCOMPARE(asked.folder, opened.seams.folders.documentsFolder());
     QCOMPARE(asked.suggestedName, "12.tek");
     QCOMPARE(asked.fileTypes, teklaFirst);
@@ -127,7 +127,7 @@ void ExportSoundingsTest::exportOfTwoSoundings() {
 
     // The next export starts where this one ended.
     fixture.exportAs(name);
-    const FileDialogs::SaveRequest& next = opened.dialogs.saveRequests[1];
+    const SaveFileDialog::Request& next = opened.dialogs.saveRequests[1];
     QCOMPARE(next.folder, QDir::toNativeSeparators(fixture.exports));
     QCOMPARE(next.suggestedName, "12" + name.right(4));
     QCOMPARE(next.fileTypes, typesNextTime);
@@ -154,7 +154,7 @@ void ExportSoundingsTest::dialogOffersTheRememberedType() {
     EasyPrefs::SetPrefString(QStringLiteral("exportType"), remembered);
 
     fixture.exportAs(QString()); // the user cancels
-    const FileDialogs::SaveRequest& asked = opened.dialogs.saveRequests.value(0);
+    const SaveFileDialog::Request& asked = opened.dialogs.saveRequests.value(0);
     QCOMPARE(asked.fileTypes, fileTypes);
     QCOMPARE(asked.suggestedName, remembered); // no point shown in the panel yet
 

@@ -1,12 +1,12 @@
-#include "app/filedialogs.h"
+#include "app/savefiledialog.h"
 
 #include <QFileDialog>
 
 namespace {
 
-class PlatformFileDialogs final : public FileDialogs {
+class PlatformSaveFileDialog final : public SaveFileDialog {
 public:
-    QString chooseSaveFile(const SaveRequest& request) override {
+    QString chooseSaveFile(const Request& request) override {
         QFileDialog dialog;
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -19,13 +19,11 @@ public:
             return {};
         return dialog.selectedFiles().value(0);
     }
-
-    QString chooseFolder() override { return QFileDialog::getExistingDirectory(); }
 };
 
 } // namespace
 
-FileDialogs& FileDialogs::fallback() {
-    static PlatformFileDialogs dialogs;
-    return dialogs;
+SaveFileDialog& SaveFileDialog::fallback() {
+    static PlatformSaveFileDialog dialog;
+    return dialog;
 }
