@@ -100,6 +100,8 @@ private:
     void cMetroButton3_Action();
     void cMetroButton4_Action();
     void cMetroButton5_Action();
+    // Prints the export texts of the selected points.
+    void cMetroButton6_Action();
     void cMetroButton7_Action();
     void cMetroButton8_Action();
     void PushButton1_Action();

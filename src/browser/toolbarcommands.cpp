@@ -31,6 +31,7 @@ void MainWindow::connectCommands() {
     connect(cMetroButton3(), &cMetroButton::Action, this, &MainWindow::cMetroButton3_Action);
     connect(cMetroButton4(), &cMetroButton::Action, this, &MainWindow::cMetroButton4_Action);
     connect(cMetroButton5(), &cMetroButton::Action, this, &MainWindow::cMetroButton5_Action);
+    connect(cMetroButton6(), &cMetroButton::Action, this, &MainWindow::cMetroButton6_Action);
     connect(cMetroButton7(), &cMetroButton::Action, this, &MainWindow::cMetroButton7_Action);
     connect(cMetroButton8(), &cMetroButton::Action, this, &MainWindow::cMetroButton8_Action);
     connect(pushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
