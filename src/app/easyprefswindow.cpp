@@ -25,17 +25,12 @@ void GetPrefWindow(const QString& key, QWidget& window) {
     const auto field = [&fields](int index) {
         return index < fields.size() ? textrules::int32Val(fields[index]) : 0;
     };
-    // Each field is applied before the next is read, as the window's limits may change it. The
-    // frame is the content area both ways, so a stored frame gives back the same window.
-    const auto apply = [&window](auto change) {
-        QRect frame = window.geometry();
-        change(frame);
-        window.setGeometry(frame);
-    };
-    apply([&](QRect& frame) { frame.moveLeft(field(0)); });
-    apply([&](QRect& frame) { frame.moveTop(field(1)); });
-    apply([&](QRect& frame) { frame.setWidth(std::max(0, field(2))); });
-    apply([&](QRect& frame) { frame.setHeight(std::max(0, field(3))); });
+    // The frame is the window's inside, as stored; each field is applied before the next is read,
+    // as the window's size limits may change it.
+    window.setGeometry(field(0), window.geometry().y(), window.width(), window.height());
+    window.setGeometry(window.geometry().x(), field(1), window.width(), window.height());
+    window.resize(std::max(0, field(2)), window.height());
+    window.resize(window.width(), std::max(0, field(3)));
 }
 
 void SetPrefWindow(const QString& key, const QWidget* window) {
