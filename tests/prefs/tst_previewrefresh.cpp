@@ -95,6 +95,10 @@ void PreviewRefreshTest::layoutSwitchTurnsEveryPreviewToInfra() {
     const auto pressHammer = soundingWindow(sounding(1));
     const auto cptu = soundingWindow(sounding(4));
     const auto unread = soundingWindow(nullptr);
+    // A window being shown reads its sounding again from its file: this one has a file.
+    pressHammer->oKairaus()->localFile =
+        program.seams.folders.documentsFolder() + QStringLiteral("/1_1_a.vornu");
+    QVERIFY(pressHammer->oKairaus()->saveFileLocal());
     pressHammer->show();
     markStale(*pressHammer);
     markStale(*cptu);
