@@ -1,9 +1,8 @@
 #include "browser/soundingexport.h"
 
+#include "app/filetypes.h"
 #include "browser/codetables.h"
 #include "infra/teklabuilder.h"
-
-#include <array>
 
 namespace soundingexport {
 
@@ -12,22 +11,14 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 constexpr int endingLength = 4;
 
-struct FileType {
-    const char* name;
-    const char* extension;
-};
+// In the order the dialog lists them after the remembered one; raaka, last, stands for any other
+// ending.
+QList<const FileType*> exportTypes() {
+    return {FileTypes1::Tekla(), FileTypes1::Sgf(), FileTypes1::Gos(), FileTypes1::Raaka()};
+}
 
-// In the order the dialog lists them after the remembered one.
-constexpr std::array<FileType, 4> exportTypes{{
-    {"tekla", ".tek"},
-    {"sgf", ".sgf"},
-    {"gos", ".gos"},
-    {"raaka", ".txt"},
-}};
-constexpr int raakaType = 3;
-
-bool sameText(const QString& text, const char* other) {
-    return text.compare(QLatin1String(other), Qt::CaseInsensitive) == 0;
+bool sameText(const QString& text, const QString& other) {
+    return text.compare(other, Qt::CaseInsensitive) == 0;
 }
 
 void readUnlessBuilt(Kairaus& record) {
@@ -51,19 +42,18 @@ Format formatOf(const QString& fileName) {
 }
 
 QStringList fileTypes(const QString& rememberedEnding) {
-    int first = raakaType;
-    for (int type = 0; type < raakaType; ++type)
-        if (sameText(rememberedEnding, exportTypes[type].extension))
+    const QList<const FileType*> types = exportTypes();
+    const FileType* first = types.last();
+    for (const FileType* type : types)
+        if (type != types.last() && sameText(rememberedEnding, type->extensions))
             first = type;
-    QStringList filters;
-    const auto filterOf = [](const FileType& type) {
-        return QStringLiteral("%1 (*%2)")
-            .arg(QLatin1String(type.name), QLatin1String(type.extension));
+    const auto filterOf = [](const FileType* type) {
+        return QStringLiteral("%1 (*%2)").arg(type->name, type->extensions);
     };
-    filters << filterOf(exportTypes[first]);
-    for (int type = 0; type < int(exportTypes.size()); ++type)
+    QStringList filters{filterOf(first)};
+    for (const FileType* type : types)
         if (type != first)
-            filters << filterOf(exportTypes[type]);
+            filters << filterOf(type);
     return filters;
 }
 

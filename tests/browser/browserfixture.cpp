@@ -1,5 +1,6 @@
 #include "browserfixture.h"
 
+#include "app/filetypes.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
 
@@ -39,6 +40,7 @@ OpenedBrowser::OpenedBrowser()
     , folderChooserOverride(dialogs)
     , interfacesOverride(interfaces) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0"));
+    FileTypes1::initialize();
     QDir(dataFolder()).mkpath(QStringLiteral("."));
 }
 
