@@ -1,10 +1,14 @@
 #include "sounding/datawindow.h"
 
+#include "app/anchors.h"
 #include "app/messages.h"
 #include "app/seams.h"
 #include "browser/mainwindow.h"
+#include "infra/teklabuilder.h"
+#include "prefs/prefwindow.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 
@@ -36,13 +40,38 @@ private:
 
 dataWindow::dataWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , rectangle1(new QFrame(this))
     , textArea1(new QPlainTextEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
     resize(designSize);
     setMinimumSize(smallestSize);
     setMaximumSize(32000, 32000);
+    CreateControls();
+}
+
+void dataWindow::CreateControls() {
+    rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    rectangle1->setStyleSheet(
+        QStringLiteral("#Rectangle1 { background: #FFFCD5; border: 2px solid #0072E5; }"));
+
     textArea1->setReadOnly(true);
+    textArea1->setFrameShape(QFrame::NoFrame);
+    textArea1->setFocusPolicy(Qt::ClickFocus);
+    textArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(14);
+    textArea1->setFont(courier);
+    QPalette colours = textArea1->palette();
+    colours.setColor(QPalette::Base, QColor(0xFF, 0xFC, 0xD5));
+    colours.setColor(QPalette::Text, QColor(0x42, 0x42, 0x42));
+    textArea1->setPalette(colours);
+
+    auto* anchors = new Anchors(this, designSize);
+    const Anchors::Locks allEdges = Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom;
+    anchors->place(rectangle1, {293, 11, 697, 498}, allEdges);
+    anchors->place(textArea1, {323, 38, 647, 451}, allEdges);
 }
 
 void dataWindow::setOKairaus(KairausPtr record) {
@@ -53,8 +82,10 @@ void dataWindow::setOKairaus(KairausPtr record) {
 void dataWindow::paivita() {
     if (!moKairaus)
         return;
-    setWindowTitle(mainWindow().tables.klaji.text(moKairaus->laji) + QStringLiteral("   ") +
-                   moKairaus->fName());
+    const CodeTables& tables = mainWindow().tables;
+    setWindowTitle(tables.klaji.text(moKairaus->laji) + QStringLiteral("   ") + moKairaus->fName());
+    exporttext::doTekla(*moKairaus, liveExportSettings(), tables);
+    textArea1->setPlainText(moKairaus->tekla);
 }
 
 void dataWindow::Event_Activate() {

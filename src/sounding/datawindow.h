@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QPlainTextEdit;
 
 // The sounding window: one sounding record, its fields, its chart and a preview of its export
@@ -24,10 +25,12 @@ public:
     // Holds the record (never copied) and refreshes the window from it.
     void setOKairaus(KairausPtr record);
 
-    // The read-only preview of the sounding's export text.
+    // The frame of the preview, and the read-only preview of the sounding's export text.
+    QFrame* Rectangle1() const { return rectangle1; }
     QPlainTextEdit* TextArea1() const { return textArea1; }
 
-    // Refreshes the window from its record: the title names the method and the file.
+    // Refreshes the window from its record: the title names the method and the file, and the
+    // preview shows the export text built anew with the live settings.
     void paivita();
 
     // The window became active: reads the record again from its file while the record holds no
@@ -40,9 +43,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateControls();
     void readRecordAgain();
 
     KairausPtr moKairaus;
+    QFrame* rectangle1;
     QPlainTextEdit* textArea1;
     // The last read showed a message, whose closing activates this window again.
     bool messageClosingActivates = false;

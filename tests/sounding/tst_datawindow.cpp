@@ -2,6 +2,8 @@
 #include "testseams.h"
 
 #include <QDir>
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -34,6 +36,7 @@ class DataWindowTest : public QObject {
 private Q_SLOTS:
     void madeHiddenAtItsDesignSize();
     void showingReadsTheFileAtOnce();
+    void previewShowsTheExportTextAndGrowsWithTheWindow();
     void activationReadsOnlyWithoutUnsavedEdits_data();
     void activationReadsOnlyWithoutUnsavedEdits();
     void theErrorMessagesOwnActivationDoesNotReadAgain();
@@ -66,6 +69,22 @@ void DataWindowTest::showingReadsTheFileAtOnce() {
     window->show();
     QCOMPARE(sounding.record->info[0], QStringLiteral("Changed on disk"));
     QVERIFY(seams.messages.shown.isEmpty());
+}
+
+void DataWindowTest::previewShowsTheExportTextAndGrowsWithTheWindow() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    ReadSounding sounding(seams);
+    auto* window = new dataWindow;
+    window->setOKairaus(sounding.record);
+    QVERIFY(window->TextArea1()->toPlainText().contains(QStringLiteral("TY 1234 As_read first")));
+
+    QCOMPARE(window->Rectangle1()->geometry(), QRect(293, 11, 697, 498));
+    QCOMPARE(window->TextArea1()->geometry(), QRect(323, 38, 647, 451));
+    window->show();
+    window->resize(1200, 700);
+    QCOMPARE(window->Rectangle1()->geometry(), QRect(293, 11, 897, 568));
+    QCOMPARE(window->TextArea1()->geometry(), QRect(323, 38, 847, 521));
 }
 
 void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
