@@ -3,6 +3,7 @@
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
+#include "browserfixture.h"
 #include "prefs/prefwindow.h"
 #include "testseams.h"
 
@@ -41,14 +42,6 @@ public:
 
     TestSeams seams;
 };
-
-QStringList listedRows(MainWindow& window) {
-    QStringList texts;
-    JobPointModel& rows = window.listRows();
-    for (int row = 0; row < rows.listRowCount(); ++row)
-        texts << (rows.isFolder(row) ? QString() : QStringLiteral("  ")) + rows.cellText(row);
-    return texts;
-}
 
 QList<cMetroButton*> toolbarOf(const MainWindow& window) {
     return {window.cMetroButton1(), window.cMetroButton2(), window.cMetroButton3(),
