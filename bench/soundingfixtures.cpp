@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace soundingfixtures {
@@ -30,75 +32,89 @@ QByteArray padded(int value, int width) {
     return QByteArray::number(value).rightJustified(width, '0');
 }
 
-QByteArray signedFour(int value) {
-    return (value < 0 ? "-" : "+") + padded(std::abs(value), 4);
+// The raw data line of the fixed layout with every value zero; columns counted from 0.
+constexpr char zeroLine[] = "00000,0000,0000,0000,0000,0000,0000,0000,0,0,0,1,0,0000,000,000,+0000,"
+                            "+0000,0000,0000,0000,0000,0,00,0,";
+constexpr int lineLength = sizeof zeroLine - 1;
+
+// Column where each of fields 0 to 24 begins.
+constexpr std::array<int, 25> fieldColumn = {0,  6,  11, 16, 21, 26, 31, 36, 41, 43, 45, 47, 49,
+                                             51, 56, 60, 64, 70, 76, 81, 86, 91, 96, 98, 101};
+
+// Writes a value zero-padded into its field, right-aligned within `width` characters.
+void put(char* line, int field, int width, int value) {
+    for (int column = fieldColumn[field] + width - 1; column >= fieldColumn[field]; --column) {
+        line[column] = char('0' + value % 10);
+        value /= 10;
+    }
 }
 
-// One raw data line of 26 fields in the fixed layout of the method.
-QByteArray dataLine(int method, int depth, int soil, FixtureRandom& random) {
-    std::array<QByteArray, 26> f;
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 13, 18, 19, 20, 21})
-        f[i] = "0000";
-    f[14] = f[15] = "000";
-    f[16] = f[17] = "+0000";
-    f[0] = padded(depth, 5);
-    f[8] = QByteArray::number(method);
-    f[9] = f[10] = f[12] = f[22] = "0";
-    f[11] = random.percent(96) ? "1" : "0";
-    f[23] = soilCodes[soil];
-    f[24] = "0";
+void putFlag(char* line, int field, bool on) {
+    line[fieldColumn[field]] = on ? '1' : '0';
+}
+
+// One raw data line of 26 fields in the fixed layout of the method, appended to `text`.
+void appendDataLine(QByteArray& text, int method, int depth, int soil, FixtureRandom& random) {
+    char line[lineLength + 1];
+    std::copy(std::begin(zeroLine), std::end(zeroLine), line);
+    put(line, 0, 5, depth);
+    line[fieldColumn[8]] = char('0' + method);
+    putFlag(line, 11, random.percent(96));
+    std::copy_n(soilCodes[soil], 2, line + fieldColumn[23]);
     switch (method) {
     case 1: // press-hammer: force, torque, blows of the hammer part
-        f[1] = padded(random.between(0, 2500), 4);
-        f[3] = padded(random.between(0, 180), 4);
+        put(line, 1, 4, random.between(0, 2500));
+        put(line, 3, 4, random.between(0, 180));
         if (random.percent(20)) {
-            f[9] = "1";
-            f[14] = padded(random.between(0, 99), 3);
+            putFlag(line, 9, true);
+            put(line, 14, 3, random.between(0, 99));
         }
         break;
     case 2: { // weight: load class in kg, half-turns
         static const std::array<int, 7> loads = {0, 5, 15, 25, 50, 75, 100};
-        f[1] = padded(loads[random.between(0, 6)], 4);
-        f[13] = padded(random.between(0, 120), 4);
+        put(line, 1, 4, loads[random.between(0, 6)]);
+        put(line, 13, 4, random.between(0, 120));
         break;
     }
     case 3: // drill-rig: flushing pressure, penetration time
-        f[5] = padded(random.between(0, 60), 4);
-        f[15] = padded(random.between(1, 400), 3);
+        put(line, 5, 4, random.between(0, 60));
+        put(line, 15, 3, random.between(1, 400));
         break;
-    case 4: // CPTU: cone, sleeve and pore pressure from the second columns
-        f[12] = "1";
-        f[2] = padded(random.between(0, 9000), 4);
-        f[4] = padded(random.between(0, 800), 4);
-        f[6] = padded(random.between(0, 600), 4);
-        f[16] = signedFour(random.between(-200, 200));
+    case 4: { // CPTU: cone, sleeve and pore pressure from the second columns
+        putFlag(line, 12, true);
+        put(line, 2, 4, random.between(0, 9000));
+        put(line, 4, 4, random.between(0, 800));
+        put(line, 6, 4, random.between(0, 600));
+        const int friction = random.between(-200, 200);
+        line[fieldColumn[16]] = friction < 0 ? '-' : '+';
+        for (int column = fieldColumn[16] + 4, value = std::abs(friction); column > fieldColumn[16];
+             --column, value /= 10)
+            line[column] = char('0' + value % 10);
         break;
+    }
     case 5: // MWD: force, torque, flushing, rotation, time, feed
-        f[1] = padded(random.between(0, 3000), 4);
-        f[3] = padded(random.between(0, 400), 4);
-        f[5] = padded(random.between(0, 80), 4);
-        f[7] = padded(random.between(20, 120), 4);
-        f[10] = random.percent(10) ? "1" : "0";
-        f[15] = padded(random.between(1, 200), 3);
-        f[21] = padded(random.between(0, 999), 4);
+        put(line, 1, 4, random.between(0, 3000));
+        put(line, 3, 4, random.between(0, 400));
+        put(line, 5, 4, random.between(0, 80));
+        put(line, 7, 4, random.between(20, 120));
+        putFlag(line, 10, random.percent(10));
+        put(line, 15, 3, random.between(1, 200));
+        put(line, 21, 4, random.between(0, 999));
         break;
     default: // vibratory: blows
-        f[9] = "1";
-        f[14] = padded(random.between(0, 300), 3);
+        putFlag(line, 9, true);
+        put(line, 14, 3, random.between(0, 300));
         break;
     }
+    const char* comment = nullptr;
     if (random.percent(1)) {
-        f[24] = QByteArray::number(random.between(1, 9));
-        f[25] = comments[random.between(0, int(comments.size()) - 1)];
+        line[fieldColumn[24]] = char('0' + random.between(1, 9));
+        comment = comments[random.between(0, int(comments.size()) - 1)];
     }
-    QByteArray line;
-    line.reserve(128);
-    for (int i = 0; i < 26; ++i) {
-        if (i > 0)
-            line += ',';
-        line += f[i];
-    }
-    return line;
+    text.append(line, lineLength);
+    if (comment)
+        text.append(comment);
+    text.append(crlf);
 }
 
 QByteArray headerLines(const QByteArray& job, int point, const char* machine, int startDepth,
@@ -177,7 +193,7 @@ SoundingFolder write(const QString& folder, int count, quint64 seed, bool header
             for (int row = 0; row < rows; ++row) {
                 if (random.percent(1))
                     soil = random.between(0, int(soilCodes.size()) - 1);
-                text += dataLine(method, startDepth + row * step, soil, random) + crlf;
+                appendDataLine(text, method, startDepth + row * step, soil, random);
             }
             result.rows += rows;
         }

@@ -2,8 +2,10 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace textrules {
 
@@ -22,6 +24,37 @@ qsizetype skipBlanks(QStringView text) {
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     return i;
+}
+
+// A number of at most 15 digits, read without the general conversion: its digits as a whole
+// number are exact in a double, and so is the power of ten it is divided by, so the one division
+// rounds correctly, to the very double the general conversion gives. Reading sounding files reads
+// millions of such numbers. None for longer numbers. `number` is a sign, digits, a point and
+// digits, as val() has found it.
+std::optional<double> shortDecimal(QStringView number) {
+    static constexpr std::array<double, 16> powersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int maxDigits = int(powersOfTen.size()) - 1;
+    qsizetype i = 0;
+    const bool negative = number.startsWith(u'-');
+    if (negative || number.startsWith(u'+'))
+        ++i;
+    qint64 digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; i < number.size(); ++i) {
+        if (number[i] == u'.') {
+            inFraction = true;
+            continue;
+        }
+        if (++digitCount > maxDigits)
+            return std::nullopt;
+        digits = digits * 10 + (number[i].unicode() - u'0');
+        fractionDigits += inFraction ? 1 : 0;
+    }
+    const double value = double(digits) / powersOfTen[fractionDigits];
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -43,6 +76,8 @@ double val(QStringView text) {
     }
     if (!anyDigit)
         return 0.0;
+    if (const std::optional<double> exact = shortDecimal(text.mid(start, i - start)))
+        return *exact;
     bool ok = false;
     const double value = text.mid(start, i - start).toString().toDouble(&ok);
     return ok ? value : 0.0;
@@ -123,6 +158,15 @@ QString normaliseLineEnds(const QString& text) {
 }
 
 QString decodeLines(const QByteArray& bytes) {
+    // Most texts are valid UTF-8 throughout: then so is every line, and the whole text decodes at
+    // once to the same characters. A text holding a byte-order mark goes line by line, since each
+    // line's decoding drops a mark at its start.
+    if (!bytes.contains("\xEF\xBB\xBF")) {
+        QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = whole.decode(bytes);
+        if (!whole.hasError())
+            return decoded;
+    }
     QString result;
     result.reserve(bytes.size());
     qsizetype start = 0;

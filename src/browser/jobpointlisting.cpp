@@ -54,22 +54,22 @@ void JobPointListing::addLocalJobs(const QString& folder) {
         return;
 
     struct Entry {
-        QString name;
+        soundingname::ListOrder order;
         QString path;
-        soundingname::JobPoint jobPoint;
     };
     std::vector<Entry> entries;
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (info.isDir() || !soundingname::isLocalSoundingName(info.fileName()))
+        const QString name = info.fileName();
+        if (info.isDir() || !soundingname::isLocalSoundingName(name))
             continue;
-        entries.push_back(
-            {info.fileName(), info.absoluteFilePath(), soundingname::jobPointOf(info.fileName())});
+        entries.push_back({soundingname::listOrderOf(name, soundingname::jobPointOf(name)),
+                           info.absoluteFilePath()});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return soundingname::listedBefore(a.name, a.jobPoint, b.name, b.jobPoint);
+        return soundingname::listedBefore(a.order, b.order);
     });
     for (const Entry& entry : entries)
-        localRecords.append(newRecord(entry.name, entry.path));
+        localRecords.append(newRecord(entry.order.name, entry.path));
     addJobRows(localRecords, localJobTag);
 }
 
