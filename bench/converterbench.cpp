@@ -81,9 +81,7 @@ void writeSameBytes(benchmark::State& state) {
 } // namespace
 
 void registerConverterBenchmarks(TargetReport& report) {
-    benchmark::RegisterBenchmark(conversion, convert)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(plainWrite, writeSameBytes)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    timed(benchmark::RegisterBenchmark(conversion, convert));
+    timed(benchmark::RegisterBenchmark(plainWrite, writeSameBytes));
     report.addTarget(conversion, plainWrite, 3.0);
 }

@@ -27,12 +27,8 @@ void buildTexts(benchmark::State& state, ExportLayout layout) {
 } // namespace
 
 void registerExportBenchmarks(TargetReport& report) {
-    benchmark::RegisterBenchmark(teklaText, buildTexts, ExportLayout::Tekla)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(infraText, buildTexts, ExportLayout::Infra)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    timed(benchmark::RegisterBenchmark(teklaText, buildTexts, ExportLayout::Tekla));
+    timed(benchmark::RegisterBenchmark(infraText, buildTexts, ExportLayout::Infra));
     report.addTarget(teklaText, recordReadBenchmark, 1.0);
     report.addTarget(infraText, recordReadBenchmark, 1.0);
 }

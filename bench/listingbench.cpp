@@ -49,15 +49,9 @@ void listFolder(benchmark::State& state, bool everyJobOpen) {
 } // namespace
 
 void registerListingBenchmarks(TargetReport& report) {
-    benchmark::RegisterBenchmark(bareEnumeration, enumerateNames)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(listingClosed, listFolder, false)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(listingOpen, listFolder, true)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    timed(benchmark::RegisterBenchmark(bareEnumeration, enumerateNames));
+    timed(benchmark::RegisterBenchmark(listingClosed, listFolder, false));
+    timed(benchmark::RegisterBenchmark(listingOpen, listFolder, true));
     report.addTarget(listingClosed, bareEnumeration, 2.0);
     report.addTarget(listingOpen, bareEnumeration, 2.0);
 }

@@ -39,9 +39,7 @@ void readRecords(benchmark::State& state) {
 } // namespace
 
 void registerReadingBenchmarks(TargetReport& report) {
-    benchmark::RegisterBenchmark(rawRead, readBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(recordReadBenchmark, readRecords)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    timed(benchmark::RegisterBenchmark(rawRead, readBytes));
+    timed(benchmark::RegisterBenchmark(recordReadBenchmark, readRecords));
     report.addTarget(recordReadBenchmark, rawRead, 3.0);
 }

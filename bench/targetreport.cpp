@@ -28,11 +28,14 @@ void TargetReport::addMeasured(const std::string& name, double value, std::strin
 
 void TargetReport::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
+    // A figure is the median of its repetitions, or its one run when it was not repeated.
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        if (run.error_occurred || !(median || single))
             continue;
-        figures[run.run_name.function_name] = {run.real_accumulated_time / double(run.iterations),
-                                               "s"};
+        figures[run.run_name.function_name] = {
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), "s"};
     }
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace textrules {
 
@@ -26,58 +25,51 @@ qsizetype skipBlanks(QStringView text) {
     return i;
 }
 
-// A number of at most 15 digits, read without the general conversion: its digits as a whole
-// number are exact in a double, and so is the power of ten it is divided by, so the one division
-// rounds correctly, to the very double the general conversion gives. Reading sounding files reads
-// millions of such numbers. None for longer numbers. `number` is a sign, digits, a point and
-// digits, as val() has found it.
-std::optional<double> shortDecimal(QStringView number) {
-    static constexpr std::array<double, 16> powersOfTen = {
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int maxDigits = int(powersOfTen.size()) - 1;
-    qsizetype i = 0;
-    const bool negative = number.startsWith(u'-');
-    if (negative || number.startsWith(u'+'))
-        ++i;
+// The digits of a number read as one whole number, while it has at most 15 of them.
+struct DigitRun {
+    static constexpr int maxDigits = 15;
     qint64 digits = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    bool inFraction = false;
-    for (; i < number.size(); ++i) {
-        if (number[i] == u'.') {
-            inFraction = true;
-            continue;
-        }
-        if (++digitCount > maxDigits)
-            return std::nullopt;
-        digits = digits * 10 + (number[i].unicode() - u'0');
-        fractionDigits += inFraction ? 1 : 0;
+    int count = 0;
+    int afterPoint = 0;
+
+    void add(QChar digit, bool fraction) {
+        if (++count <= maxDigits)
+            digits = digits * 10 + (digit.unicode() - u'0');
+        afterPoint += fraction ? 1 : 0;
     }
-    const double value = double(digits) / powersOfTen[fractionDigits];
-    return negative ? -value : value;
-}
+
+    // A number of at most 15 digits needs no general conversion: its digits are exact in a
+    // double, and so is the power of ten it is divided by, so the one division rounds correctly,
+    // to the very double the general conversion gives. Reading sounding files reads millions of
+    // such numbers.
+    bool exact() const { return count <= maxDigits; }
+    double value(bool negative) const {
+        static constexpr std::array<double, maxDigits + 1> powersOfTen = {
+            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = double(digits) / powersOfTen[afterPoint];
+        return negative ? -magnitude : magnitude;
+    }
+};
 
 } // namespace
 
 double val(QStringView text) {
     qsizetype i = skipBlanks(text);
     const qsizetype start = i;
+    const bool negative = i < text.size() && text[i] == u'-';
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    const qsizetype digitsStart = i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    bool anyDigit = i > digitsStart;
+    DigitRun run;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        run.add(text[i], false);
     if (i < text.size() && text[i] == u'.') {
-        const qsizetype fractionStart = ++i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        anyDigit = anyDigit || i > fractionStart;
+        for (++i; i < text.size() && isDigit(text[i]); ++i)
+            run.add(text[i], true);
     }
-    if (!anyDigit)
+    if (run.count == 0)
         return 0.0;
-    if (const std::optional<double> exact = shortDecimal(text.mid(start, i - start)))
-        return *exact;
+    if (run.exact())
+        return run.value(negative);
     bool ok = false;
     const double value = text.mid(start, i - start).toString().toDouble(&ok);
     return ok ? value : 0.0;

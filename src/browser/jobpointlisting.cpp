@@ -58,7 +58,10 @@ void JobPointListing::addLocalJobs(const QString& folder) {
         QString path;
     };
     std::vector<Entry> entries;
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // Unsorted: the order below is complete, since no two files of a folder share a name.
+    const QFileInfoList infos =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo& info : infos) {
         const QString name = info.fileName();
         if (info.isDir() || !soundingname::isLocalSoundingName(name))
             continue;
@@ -95,25 +98,27 @@ void JobPointListing::expandRememberedJobs() {
 void JobPointListing::addPointRows(int jobRow) {
     const QString tag = rows.cellTag(jobRow, 0);
     const QString job = rows.cellText(jobRow);
+    // A job of thousands of soundings is added in one insertion.
+    QList<JobPointModel::PointRow> points;
     if (textrules::textEq(tag, localJobTag)) {
         for (const KairausPtr& record : std::as_const(localRecords)) {
             if (textrules::textEq(record->tyonumero, job))
-                rows.addChild(jobRow, record->pistenumero, pointPicture, localPointTag, record);
+                points.append({record->pistenumero, pointPicture, localPointTag, record});
         }
     } else if (textrules::textEq(tag, webJobTag)) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
             if (!textrules::textEq(record->tyonumero, job))
                 continue;
             if (soundingname::isCompleteWebName(record->fName()))
-                rows.addChild(jobRow, record->pistenumero, pointPicture, completeWebPointTag,
-                              record);
+                points.append({record->pistenumero, pointPicture, completeWebPointTag, record});
             else if (soundingname::isPartialWebName(record->fName()))
-                rows.addChild(jobRow, record->pistenumero, partialPointPicture, partialWebPointTag,
-                              record);
+                points.append(
+                    {record->pistenumero, partialPointPicture, partialWebPointTag, record});
             else
-                rows.addChild(jobRow, record->pistenumero, QString(), QString(), record);
+                points.append({record->pistenumero, QString(), QString(), record});
         }
     }
+    rows.addChildren(jobRow, points);
 }
 
 void JobPointListing::addJobRows(const QList<KairausPtr>& records, const QString& tag) {

@@ -29,15 +29,13 @@ void cutFields(QStringView line, LineFields& cut) {
     if (line.isEmpty())
         return;
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype comma = line.indexOf(u',', start);
-        const qsizetype end = comma < 0 ? line.size() : comma;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != u',')
+            continue;
         if (cut.count < dataLineFieldCount)
-            cut.fields[cut.count] = line.sliced(start, end - start);
+            cut.fields[cut.count] = line.sliced(start, i - start);
         ++cut.count;
-        if (comma < 0)
-            return;
-        start = comma + 1;
+        start = i + 1;
     }
 }
 
@@ -47,7 +45,6 @@ QList<QStringView> linesOf(QStringView text) {
     QList<QStringView> lines;
     if (text.isEmpty())
         return lines;
-    lines.reserve(text.count(u'\n') + text.count(u'\r') + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\n' && text[i] != u'\r')
@@ -111,6 +108,8 @@ bool readInto(Kairaus& record, const QString& text) {
         return false;
     for (int i = 0; i < Kairaus::headerLineCount; ++i)
         record.info[i] = lines[i].toString();
+    // At most one row per remaining line.
+    record.reserveRows(lines.size() - Kairaus::headerLineCount);
     LineFields cut;
     for (qsizetype i = Kairaus::headerLineCount; i < lines.size(); ++i) {
         cutFields(lines[i], cut);
