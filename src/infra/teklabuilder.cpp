@@ -6,6 +6,8 @@
 #include "infra/headerlines.h"
 #include "record/kairaus.h"
 
+#include <QStringBuilder>
+
 namespace exporttext {
 
 namespace {
@@ -27,7 +29,7 @@ void appendRows(QString& text, const Kairaus& record, qsizetype lastRow, ExportL
     const bool commentsFirst = layout == ExportLayout::Tekla ? settings.checkHM : settings.checkiHM;
     const auto appendRow = [&](qsizetype index) {
         const ExportRow row = exportRowAt(record, index);
-        const QString data = dataLine(method, layout, row, settings, tables) + lineEnd;
+        const QString data = dataLine(method, layout, row, settings, tables) % lineEnd;
         if (!commentsFirst)
             text += data;
         appendLines(text, commentLines(method, layout, row, tables));

@@ -1,5 +1,7 @@
 #include "infra/textguards.h"
 
+#include <QStringBuilder>
+
 namespace exporttext {
 
 QString kjkys(const QString& text) {
@@ -44,7 +46,9 @@ qint64 charCount(QStringView text) {
 }
 
 QString rightAligned(const QString& text, qint64 width) {
-    return Spacet(width, charCount(text)) + text;
+    const QString blanks = Spacet(width, charCount(text));
+    // A text that fills its width is shared, not copied.
+    return blanks.isEmpty() ? text : blanks % text;
 }
 
 QString leftChars(const QString& text, qint64 n) {

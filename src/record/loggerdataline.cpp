@@ -85,7 +85,18 @@ QString rawDataLine(const QString& method, const QStringList& fields, const QStr
         f[9] = one;
         f[14] = withoutFirst;
     }
-    return QStringList(f.begin(), f.end()).join(u',');
+    // Written straight into one text: a logger dump holds hundreds of thousands of lines.
+    qsizetype length = f.size() - 1;
+    for (const QString& field : f)
+        length += field.size();
+    QString line;
+    line.reserve(length);
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        line += f[i];
+    }
+    return line;
 }
 
 } // namespace loggerdataline

@@ -167,7 +167,8 @@ LoggerTextConverter::soundingText(const QString& record, const Marks& marks) {
                 continue;
             }
             const QString soilCode = maalaji(fields[3]);
-            sounding.text += loggerdataline::rawDataLine(method, fields, soilCode) + lineEnd;
+            sounding.text += loggerdataline::rawDataLine(method, fields, soilCode);
+            sounding.text += lineEnd;
         }
     }
     // The start code is always 0; the stop code is the last one the logger reported.
