@@ -4,6 +4,7 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <array>
 
 namespace loggerdataline {
@@ -73,12 +74,12 @@ QString rawDataLine(const QString& method, const QList<QStringView>& fields,
     qsizetype length = qsizetype(f.size()) - 1;
     for (const QStringView field : f)
         length += field.size();
-    QString line;
-    line.reserve(length);
+    QString line(length, Qt::Uninitialized);
+    QChar* out = line.data();
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (i > 0)
-            line += u',';
-        line += f[i];
+            *out++ = u',';
+        out = std::copy(f[i].begin(), f[i].end(), out);
     }
     return line;
 }
