@@ -15,9 +15,12 @@ QString column(double value, QStringView picture, qint64 width) {
     return rightAligned(numbertext::withPicture(value, picture), width);
 }
 
+// Two texts joined by % are copied and appended, so a joining of two starts from a view: the text
+// is then written once at its full length.
+
 // Two blanks and the depth in metres right-aligned in seven columns: every data line starts so.
 QString depthLead(const ExportRow& row) {
-    return QStringLiteral("  ") % column(row.syv, u"##.00", 7);
+    return QStringView(u"  ") % column(row.syv, u"##.00", 7);
 }
 
 // The soil code that ends a data line. The Infra layout, and CPTU lines in both layouts, write
@@ -38,7 +41,7 @@ QString weightColumns(ExportLayout layout, const ExportRow& row, const ExportSet
     const QString load = layout == ExportLayout::Infra && !settings.forceInKg
                              ? column(row.dataVoima, u"##.00", 7)
                              : rightAligned(tarkka(row.dataVoima, settings), 5);
-    return load % rightAligned(papk(row, settings), 5);
+    return QStringView(load) % rightAligned(papk(row, settings), 5);
 }
 
 QString drillRigColumns(const ExportRow& row) {

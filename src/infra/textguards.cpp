@@ -47,8 +47,8 @@ qint64 charCount(QStringView text) {
 
 QString rightAligned(const QString& text, qint64 width) {
     const QString blanks = Spacet(width, charCount(text));
-    // A text that fills its width is shared, not copied.
-    return blanks.isEmpty() ? text : blanks % text;
+    // A text that fills its width is shared, not copied; another is written once at its width.
+    return blanks.isEmpty() ? text : QStringView(blanks) % text;
 }
 
 QString leftChars(const QString& text, qint64 n) {
