@@ -19,9 +19,9 @@ const QString partialWebPointTag = QStringLiteral("tp");
 const QString pointPicture = QStringLiteral("job");
 const QString partialPointPicture = QStringLiteral("job2");
 
-KairausPtr newRecord(const QString& fileName, const QString& file) {
+KairausPtr newRecord(const QString& fileName, const QString& file,
+                     const soundingname::JobPoint& jobPoint) {
     auto record = std::make_shared<Kairaus>();
-    const soundingname::JobPoint jobPoint = soundingname::jobPointOf(fileName);
     record->setFName(fileName);
     record->localFile = file;
     record->tyonumero = jobPoint.job;
@@ -42,7 +42,7 @@ void JobPointListing::addWebJobs(const QString& reply) {
     for (const QString& item : reply.split(u' ')) {
         if (item.isEmpty() || textrules::textEq(item, u"ok"))
             continue;
-        webRecords.append(newRecord(item, QString()));
+        webRecords.append(newRecord(item, QString(), soundingname::jobPointOf(item)));
     }
     addJobRows(webRecords, webJobTag);
 }
@@ -56,23 +56,27 @@ void JobPointListing::addLocalJobs(const QString& folder) {
     struct Entry {
         soundingname::ListOrder order;
         QString path;
+        soundingname::JobPoint jobPoint;
     };
     std::vector<Entry> entries;
     // Unsorted: the order below is complete, since no two files of a folder share a name.
     const QFileInfoList infos =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    entries.reserve(infos.size());
     for (const QFileInfo& info : infos) {
         const QString name = info.fileName();
         if (info.isDir() || !soundingname::isLocalSoundingName(name))
             continue;
-        entries.push_back({soundingname::listOrderOf(name, soundingname::jobPointOf(name)),
-                           info.absoluteFilePath()});
+        soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
+        entries.push_back({soundingname::listOrderOf(name, jobPoint), info.absoluteFilePath(),
+                           std::move(jobPoint)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return soundingname::listedBefore(a.order, b.order);
     });
+    localRecords.reserve(qsizetype(entries.size()));
     for (const Entry& entry : entries)
-        localRecords.append(newRecord(entry.order.name, entry.path));
+        localRecords.append(newRecord(entry.order.name, entry.path, entry.jobPoint));
     addJobRows(localRecords, localJobTag);
 }
 

@@ -29,8 +29,8 @@ bool hasTemplate(const QString& method) {
     return method == u"1" || method == u"2" || method == u"3" || method == u"4" || method == u"5";
 }
 
-QString rawDataLine(const QString& method, const QList<QStringView>& fields,
-                    const QString& soilCode) {
+void appendRawDataLine(QString& text, const QString& method, const QList<QStringView>& fields,
+                       const QString& soilCode) {
     const QStringView d1 = fields[1];
     const QStringView d2 = fields[2];
     const QStringView withoutFirst = d1.mid(1);
@@ -70,18 +70,18 @@ QString rawDataLine(const QString& method, const QList<QStringView>& fields,
         f[9] = one;
         f[14] = withoutFirst;
     }
-    // Written straight into one text: a logger dump holds hundreds of thousands of lines.
+    // Written straight into the text: a logger dump holds hundreds of thousands of lines.
     qsizetype length = qsizetype(f.size()) - 1;
     for (const QStringView field : f)
         length += field.size();
-    QString line(length, Qt::Uninitialized);
-    QChar* out = line.data();
+    const qsizetype start = text.size();
+    text.resize(start + length);
+    QChar* out = text.data() + start;
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (i > 0)
             *out++ = u',';
         out = std::copy(f[i].begin(), f[i].end(), out);
     }
-    return line;
 }
 
 } // namespace loggerdataline

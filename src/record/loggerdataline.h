@@ -11,10 +11,11 @@ namespace loggerdataline {
 // Method texts "1" to "5" have a template; data lines of any other method are not written.
 bool hasTemplate(const QString& method);
 
-// The 26-field raw data line for the logger fields d0 (depth), d1 and d2 (measured values) and
-// d3 (soil code of the depth, which also picks the variant of methods "1" and "2"), with the
-// two-digit soil code `soilCode`. Needs a method with a template and at least four fields.
-QString rawDataLine(const QString& method, const QList<QStringView>& fields,
-                    const QString& soilCode);
+// Appends to `text` the 26-field raw data line for the logger fields d0 (depth), d1 and d2
+// (measured values) and d3 (soil code of the depth, which also picks the variant of methods "1"
+// and "2"), with the two-digit soil code `soilCode`, without a line end. Needs a method with a
+// template and at least four fields.
+void appendRawDataLine(QString& text, const QString& method, const QList<QStringView>& fields,
+                       const QString& soilCode);
 
 } // namespace loggerdataline

@@ -161,6 +161,9 @@ LoggerTextConverter::soundingText(QStringView record, const Marks& marks) {
         sounding.text += line + lineEnd;
 
     if (loggerdataline::hasTemplate(method)) {
+        // Room for every data line at its usual length, so the text grows once.
+        constexpr qsizetype usualLineLength = 105;
+        sounding.text.reserve(sounding.text.size() + pieces.size() * usualLineLength);
         for (qsizetype i = 1; i < pieces.size(); ++i) {
             const QList<QStringView> fields = pieces[i].split(u',');
             if (fields.size() < dataFieldCount) {
@@ -168,7 +171,7 @@ LoggerTextConverter::soundingText(QStringView record, const Marks& marks) {
                 continue;
             }
             const QString soilCode = maalaji(fields[3]);
-            sounding.text += loggerdataline::rawDataLine(method, fields, soilCode);
+            loggerdataline::appendRawDataLine(sounding.text, method, fields, soilCode);
             sounding.text += lineEnd;
         }
     }
