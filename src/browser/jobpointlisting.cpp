@@ -29,6 +29,18 @@ KairausPtr newRecord(const QString& fileName, const QString& file,
     return record;
 }
 
+// Whether a job text is the given job's, whatever its letter case. A job without letters, such
+// as a job number, can only be matched by itself (no character folds to a digit or a sign), so the
+// quick exact comparison answers for it: an expansion compares its job with every sounding listed.
+auto jobMatcher(const QString& job) {
+    const bool caseless = std::all_of(job.begin(), job.end(), [](QChar c) {
+        return c.unicode() < 128 && !QChar::isLetter(c.unicode());
+    });
+    return [job, caseless](const QString& text) {
+        return caseless ? text == job : textrules::textEq(text, job);
+    };
+}
+
 } // namespace
 
 JobPointListing::JobPointListing(JobPointModel& model, QObject* parent)
@@ -101,17 +113,17 @@ void JobPointListing::expandRememberedJobs() {
 
 void JobPointListing::addPointRows(int jobRow) {
     const QString tag = rows.cellTag(jobRow, 0);
-    const QString job = rows.cellText(jobRow);
+    const auto sameJob = jobMatcher(rows.cellText(jobRow));
     // A job of thousands of soundings is added in one insertion.
     QList<JobPointModel::PointRow> points;
     if (textrules::textEq(tag, localJobTag)) {
         for (const KairausPtr& record : std::as_const(localRecords)) {
-            if (textrules::textEq(record->tyonumero, job))
+            if (sameJob(record->tyonumero))
                 points.append({record->pistenumero, pointPicture, localPointTag, record});
         }
     } else if (textrules::textEq(tag, webJobTag)) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
-            if (!textrules::textEq(record->tyonumero, job))
+            if (!sameJob(record->tyonumero))
                 continue;
             if (soundingname::isCompleteWebName(record->fName()))
                 points.append({record->pistenumero, pointPicture, completeWebPointTag, record});
