@@ -1,23 +1,24 @@
 #include "app/dialogmessages.h"
+#include "app/filetypes.h"
 #include "app/seams.h"
 #include "app/translation.h"
-#include "browser/mainwindow.h"
+#include "app/virude.h"
 #include "browser/platformprintdialogs.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    FileTypes1::initialize();
+    ViruDE application(argc, argv);
     QTranslator translation;
     if (loadTranslation(translation, QLocale::system()))
-        QApplication::installTranslator(&translation);
+        ViruDE::installTranslator(&translation);
     DialogMessages messages;
     seams::install<Messages>(messages);
     PlatformPrintDialogs printDialogs;
     seams::install<PrintDialogs>(printDialogs);
 
-    mainWindow().show();
-    return application.exec();
+    application.start();
+    return ViruDE::exec();
 }

@@ -55,10 +55,9 @@ void loadEntries(const QByteArray& bytes) {
 
 void createEmptyFile(const QString& path) {
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        file.setPermissions(ownerOnly);
+    // Created owner-only from the start, so no other user ever sees the file.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
         file.close();
-    }
 }
 
 } // namespace
@@ -159,7 +158,9 @@ bool WritePrefFile() {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(ownerOnly);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // The flush is checked on its own: a commit does not notice buffered bytes that could not be
+    // written, and would put a cut-short file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return false;
     return QFile::setPermissions(state.prefFile, ownerOnly);
 }

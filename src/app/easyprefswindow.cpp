@@ -25,9 +25,10 @@ void GetPrefWindow(const QString& key, QWidget& window) {
     const auto field = [&fields](int index) {
         return index < fields.size() ? textrules::int32Val(fields[index]) : 0;
     };
-    // Each field is applied before the next is read, as the window's limits may change it.
-    window.move(field(0), window.y());
-    window.move(window.x(), field(1));
+    // The frame is the window's inside, as stored; each field is applied before the next is read,
+    // as the window's size limits may change it.
+    window.setGeometry(field(0), window.geometry().y(), window.width(), window.height());
+    window.setGeometry(window.geometry().x(), field(1), window.width(), window.height());
     window.resize(std::max(0, field(2)), window.height());
     window.resize(window.width(), std::max(0, field(3)));
 }

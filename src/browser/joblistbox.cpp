@@ -5,6 +5,7 @@
 #include "browser/listpainting.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -69,6 +70,49 @@ void JobListBox::drawBranches(QPainter* painter, const QRect& rect,
     if (selectionModel()->isRowSelected(index.row(), index.parent()) &&
         !listpainting::isJobRow(rows.cellTag(row, 0)))
         painter->fillRect(rect, listpainting::selectionBlue);
+}
+
+void JobListBox::setCellClickHandler(CellClickHandler handler) {
+    cellClick = std::move(handler);
+}
+
+int JobListBox::selectionIndex() const {
+    for (int row = 0; row < rows.listRowCount(); ++row)
+        if (isRowSelected(row))
+            return row;
+    return -1;
+}
+
+bool JobListBox::isRowSelected(int row) const {
+    return selectionModel()->isSelected(rows.indexOfRow(row));
+}
+
+void JobListBox::mousePressEvent(QMouseEvent* event) {
+    if (clickCell(*event)) {
+        event->accept();
+        return;
+    }
+    // The handler may have changed the rows: the list looks up the clicked place again.
+    QTreeView::mousePressEvent(event);
+}
+
+void JobListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click is a click on its cell as well.
+    if (clickCell(*event))
+        event->accept();
+    else
+        QTreeView::mouseDoubleClickEvent(event);
+    Q_EMIT listDoubleClicked();
+}
+
+bool JobListBox::clickCell(const QMouseEvent& event) {
+    const QPoint place = event.position().toPoint();
+    const QModelIndex index = indexAt(place);
+    if (!cellClick || event.button() != Qt::LeftButton || !index.isValid())
+        return false;
+    const QRect cell = visualRect(index);
+    return cellClick(rows.rowOf(index), index.column(), place.x() - cell.left(),
+                     place.y() - cell.top());
 }
 
 void JobListBox::followModel(const QModelIndex& index, bool expanded) {

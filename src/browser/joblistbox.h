@@ -19,13 +19,31 @@ public:
     // `online` tells the painting whether web access is on.
     JobListBox(JobPointModel& rows, std::function<bool()> online, QWidget* parent = nullptr);
 
+    // Serves a mouse click on a cell before the list does: given the cell's row and column and
+    // the click's place from the cell's top-left corner, it returns true when it has handled the
+    // click, so that the list leaves it alone (the selection stays as it was).
+    using CellClickHandler = std::function<bool(int row, int column, int x, int y)>;
+    void setCellClickHandler(CellClickHandler handler);
+
+    // The first selected row from the top; -1 when no row is selected.
+    int selectionIndex() const;
+    bool isRowSelected(int row) const;
+
+Q_SIGNALS:
+    // The user double-clicked in the list.
+    void listDoubleClicked();
+
 protected:
     void drawBranches(QPainter* painter, const QRect& rect,
                       const QModelIndex& index) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool clickCell(const QMouseEvent& event);
     void followModel(const QModelIndex& index, bool expanded);
     void followView(const QModelIndex& index, bool expanded);
 
     JobPointModel& rows;
+    CellClickHandler cellClick;
 };

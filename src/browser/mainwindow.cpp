@@ -20,6 +20,7 @@ const QString dataFolderName = QStringLiteral("VornU_data");
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent) {
     CreateControls();
+    connectCommands();
 }
 
 void MainWindow::opening() {

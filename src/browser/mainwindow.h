@@ -53,6 +53,16 @@ public:
     // The list's rows.
     JobPointModel& listRows() { return rows; }
 
+    // A mouse click on a cell of the list, at x, y from the cell's top-left corner: expands or
+    // collapses a job row, shows a point's header in the header panel. True when the list is to
+    // do nothing more with the click.
+    bool Listbox1_CellClick(int row, int column, int x, int y);
+    // A double-click in the list opens the first selected point in a sounding window.
+    void Listbox1_DoubleClick();
+
+    // Writes the selected soundings into a file the user chooses.
+    void export_tek();
+
     // The window's controls.
     BusyWheel* ProgressWheel1() const { return progressWheel1; }
     JobListBox* Listbox1() const { return listbox1; }
@@ -73,8 +83,40 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A selected point row: its record and the tag of its first cell.
+    struct ChosenSounding {
+        KairausPtr record;
+        QString tag;
+    };
+
     void CreateControls();
+    void connectCommands();
     void Listbox1_Open();
+
+    // Toolbar commands: Refresh, Open, Read, Export, Delete, Config and Browse, and the import of
+    // pasted logger text.
+    void cMetroButton1_Action();
+    void cMetroButton2_Action();
+    void cMetroButton3_Action();
+    void cMetroButton4_Action();
+    void cMetroButton5_Action();
+    // Prints the export texts of the selected points.
+    void cMetroButton6_Action();
+    void cMetroButton7_Action();
+    void cMetroButton8_Action();
+    void PushButton1_Action();
+
+    // Deletes the sounding files of the selected point rows, without a question.
+    void getDelete();
+
+    // The selected point rows from the top, as they are now.
+    QList<ChosenSounding> selectedSoundings() const;
+    QList<KairausPtr> selectedRecords() const;
+    void showLocalHeader(int row);
+    void showHeader(const Kairaus& record);
+    void openSoundingWindow(const KairausPtr& record);
+    // Rebuilds the list after the data folder may have changed, keeping expanded jobs expanded.
+    void relist();
 
     JobPointModel rows;
     JobPointListing listing{rows};

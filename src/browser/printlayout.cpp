@@ -122,10 +122,6 @@ QFont bodyFont() {
 
 } // namespace
 
-QString printCaption() {
-    return QStringLiteral("VornU-Viewer (" VORNU_VERSION ")");
-}
-
 void PrintExample(PageCanvas* graphics, const PageResolution& setup, const QString& text,
                   const QStringList& headerLines) {
     const QStringList lines = printLines(text);

@@ -4,23 +4,94 @@
 
 #include <QWidget>
 
+class Anchors;
+class FolderButton;
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
+class QTabWidget;
 
 // The preferences window. Its controls are the program's live settings: every reader asks the
-// one instance (through prefWindow()) for a control at the moment it needs the value.
+// one instance (through prefWindow()) for a control at the moment it needs the value. The window
+// loads its controls from the preferences store when it is created, stores the radio choices as
+// soon as the user switches them and everything else when it closes, and then writes the
+// preferences file.
 class PrefWindow : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int designWidth = 228;
+    static constexpr int designHeight = 362;
+
+    // Builds the controls and loads them from the preferences store; the window stays hidden.
     explicit PrefWindow(QWidget* parent = nullptr);
 
-    // The logger generation: member 0 the WiFi logger, member 1 the serial logger; no control
-    // for any other index.
+    // The tab panel: Config, Tekla, Infra.
+    QTabWidget* TabPanel1() const { return tabPanel1; }
+
+    // Config tab.
+    QFrame* Separator1() const { return separator1; }
+    QLabel* Label3() const { return label3; }
+    QLineEdit* TextTanko() const { return textTanko; }
+    QLabel* Label5() const { return label5; }
+    QLabel* Label4() const { return label4; }
+    QLineEdit* TextKarki() const { return textKarki; }
+    QLabel* Label6() const { return label6; }
+    QFrame* Separator2() const { return separator2; }
+    QGroupBox* GroupBox1() const { return groupBox1; }
+    QGroupBox* GroupBox2() const { return groupBox2; }
+    QCheckBox* CheckSaveTo() const { return checkSaveTo; }
+    FolderButton* CanvasFolderButton() const { return canvasFolderButton; }
+    QLabel* savePath() const { return savePathLabel; }
+
+    // The radio groups; each member by its index 0 or 1, no control for any other index.
+    // The logger generation: member 0 the WiFi logger, member 1 the serial logger.
     QRadioButton* VirudEersion(int index) const;
+    // The export text layout: member 0 Tekla, member 1 Infra.
+    QRadioButton* tekinfButton(int index) const;
+    // The Infra weight-sounding force unit: member 0 kN, member 1 kg.
+    QRadioButton* CheckKGKN(int index) const;
+
+    // Tekla tab.
+    QCheckBox* CheckTP() const { return checkTP; }
+    QCheckBox* CheckPK() const { return checkPK; }
+    QCheckBox* CheckLA() const { return checkLA; }
+    QCheckBox* CheckNN() const { return checkNN; }
+    QLineEdit* TextNN() const { return textNN; }
+    QCheckBox* CheckKN() const { return checkKN; }
+    QLineEdit* TextKN() const { return textKN; }
+    QLabel* Label7() const { return label7; }
+    QLineEdit* TextKN2() const { return textKN2; }
+    QCheckBox* CheckHM() const { return checkHM; }
+    QCheckBox* CheckTarkka() const { return checkTarkka; }
+
+    // Infra tab.
+    QCheckBox* CheckiFO() const { return checkiFO; }
+    QCheckBox* CheckiOM() const { return checkiOM; }
+    QLineEdit* TextiOM() const { return textiOM; }
+    QCheckBox* CheckiOR() const { return checkiOR; }
+    QLineEdit* TextiOR() const { return textiOR; }
+    QCheckBox* CheckiPK() const { return checkiPK; }
+    QCheckBox* CheckiLA() const { return checkiLA; }
+    QCheckBox* CheckiGR() const { return checkiGR; }
+    QCheckBox* CheckiHM() const { return checkiHM; }
+    QLabel* Label10() const { return label10; }
+    QLabel* Label8() const { return label8; }
+    QComboBox* ComboiKJ1() const { return comboiKJ1; }
+    QLabel* Label9() const { return label9; }
+    QComboBox* ComboiKJ2() const { return comboiKJ2; }
 
     // The export settings as the controls show them now.
     ExportSettings exportSettings() const;
+
+    // Rebuilds the export text of every open sounding window with the current settings and
+    // shows it as that window's preview.
+    void tRefresh();
 
     // Stores the controls and writes the preferences file; run when the window closes.
     void Event_Close();
@@ -29,7 +100,67 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QButtonGroup* loggerGeneration;
+    void Layout();
+    void CreateControls();
+    void createConfigTab(QWidget* sheet);
+    void createTeklaTab(QWidget* sheet);
+    void createInfraTab(QWidget* sheet);
+    void Event_Open();
+    void connectHandlers();
+
+    void tekinfButton_Action(int index);
+    void VirudEersion_Action(int index);
+    void CheckKGKN_Action(int index);
+    void CheckSaveTo_Action();
+    void CanvasFolderButton_MouseUp();
+    void showChosenFolder(const QString& folder);
+
+    Anchors* anchors = nullptr;
+    QTabWidget* tabPanel1 = nullptr;
+
+    QFrame* separator1 = nullptr;
+    QLabel* label3 = nullptr;
+    QLineEdit* textTanko = nullptr;
+    QLabel* label5 = nullptr;
+    QLabel* label4 = nullptr;
+    QLineEdit* textKarki = nullptr;
+    QLabel* label6 = nullptr;
+    QFrame* separator2 = nullptr;
+    QGroupBox* groupBox1 = nullptr;
+    QButtonGroup* loggerGeneration = nullptr;
+    QGroupBox* groupBox2 = nullptr;
+    QButtonGroup* textLayout = nullptr;
+    QCheckBox* checkSaveTo = nullptr;
+    FolderButton* canvasFolderButton = nullptr;
+    QLabel* savePathLabel = nullptr;
+
+    QCheckBox* checkTP = nullptr;
+    QCheckBox* checkPK = nullptr;
+    QCheckBox* checkLA = nullptr;
+    QCheckBox* checkNN = nullptr;
+    QLineEdit* textNN = nullptr;
+    QCheckBox* checkKN = nullptr;
+    QLineEdit* textKN = nullptr;
+    QLabel* label7 = nullptr;
+    QLineEdit* textKN2 = nullptr;
+    QCheckBox* checkHM = nullptr;
+    QCheckBox* checkTarkka = nullptr;
+
+    QCheckBox* checkiFO = nullptr;
+    QCheckBox* checkiOM = nullptr;
+    QLineEdit* textiOM = nullptr;
+    QCheckBox* checkiOR = nullptr;
+    QLineEdit* textiOR = nullptr;
+    QCheckBox* checkiPK = nullptr;
+    QCheckBox* checkiLA = nullptr;
+    QCheckBox* checkiGR = nullptr;
+    QCheckBox* checkiHM = nullptr;
+    QLabel* label10 = nullptr;
+    QButtonGroup* forceUnit = nullptr;
+    QLabel* label8 = nullptr;
+    QComboBox* comboiKJ1 = nullptr;
+    QLabel* label9 = nullptr;
+    QComboBox* comboiKJ2 = nullptr;
 };
 
 // The one preferences window, created hidden and loaded on first use; after the user closes it

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void serialTextBecomesOneFilePerRecord();
     void rowTemplates_data();
     void rowTemplates();
+    void methodsWithoutTemplate_data();
+    void methodsWithoutTemplate();
     void soilCodes_data();
     void soilCodes();
     void stopCodes_data();
@@ -189,6 +191,25 @@ void LoggerTextConverterTest::rowTemplates() {
     QCOMPARE(row.size(), 103);
     QCOMPARE(convertOne(QStringLiteral("e1,2,3,4,5,%1f0125,0456,123,%2").arg(method, soil)),
              soundingFile("1", "2", "342024", "5", {row}, "0"));
+}
+
+// Only the method texts "1" to "5", compared as text, have a template; the data lines of any
+// other method are not written and their stop codes are not read.
+void LoggerTextConverterTest::methodsWithoutTemplate_data() {
+    QTest::addColumn<QString>("method");
+    QTest::newRow("6") << QStringLiteral("6");
+    QTest::newRow("leading zero") << QStringLiteral("01");
+    QTest::newRow("leading blank") << QStringLiteral(" 1");
+    QTest::newRow("empty") << QString();
+}
+
+void LoggerTextConverterTest::methodsWithoutTemplate() {
+    QFETCH(QString, method);
+    const ConversionOutcome outcome =
+        converter->cwrite(QStringLiteral("e1,2,3,4,5,%1f0125,0456,123,93").arg(method));
+    QVERIFY(!outcome.recordsSkipped);
+    QCOMPARE(outcome.files.size(), 1);
+    QCOMPARE(readBytes(outcome.files.front()), soundingFile("1", "2", "342024", "5", {}, "0"));
 }
 
 void LoggerTextConverterTest::soilCodes_data() {

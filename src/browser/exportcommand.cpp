@@ -1,0 +1,62 @@
+#include "app/easyprefs.h"
+#include "app/folders.h"
+#include "app/kielet.h"
+#include "app/messages.h"
+#include "app/savefiledialog.h"
+#include "app/seams.h"
+#include "browser/mainwindow.h"
+#include "browser/soundingexport.h"
+#include "prefs/prefwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+
+namespace {
+
+const QString exportTypeKey = QStringLiteral("exportType");
+const QString exportFolderKey = QStringLiteral("exportFolder");
+
+} // namespace
+
+void MainWindow::export_tek() {
+    const QString rememberedType = EasyPrefs::GetPrefString(exportTypeKey, QStringLiteral(".tek"));
+    SaveFileDialog::Request request;
+    request.folder =
+        EasyPrefs::GetPrefFolderItem(exportFolderKey, seams::get<Folders>().documentsFolder());
+    request.suggestedName = infoLabels[1]->text() + rememberedType;
+    request.fileTypes = soundingexport::fileTypes(rememberedType);
+    const QString path = seams::get<SaveFileDialog>().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+
+    const QFileInfo chosen(path);
+    EasyPrefs::SetPrefFolderItem(exportFolderKey, QDir::toNativeSeparators(chosen.absolutePath()));
+    // The file takes the place of an existing one only once it is written whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
+        return;
+    }
+    EasyPrefs::SetPrefString(exportTypeKey, soundingexport::fileEnding(chosen.fileName()));
+
+    QString text;
+    switch (soundingexport::formatOf(chosen.fileName())) {
+    case soundingexport::Format::Empty:
+        break;
+    case soundingexport::Format::Tekla:
+        text = soundingexport::teklaText(selectedRecords(), liveExportSettings(), tables);
+        break;
+    case soundingexport::Format::Raw:
+        text = soundingexport::rawText(selectedRecords());
+        break;
+    }
+    // A failed flush is checked on its own: the commit would not notice it.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
+        return;
+    }
+    seams::get<Messages>().showMessage(Kielet::loc_saved());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "infra/exportsettings.h"
+#include "record/kairaus.h"
+
+#include <QList>
+#include <QStringList>
+
+struct CodeTables;
+
+// What the print command prints: the export text of each chosen sounding, and the five header
+// lines of the box on the first page.
+struct PrintJob {
+    QStringList soundingTexts;
+    QStringList headerLines;
+};
+
+// The print job of the chosen soundings, in list order. The header lines (project, job, date,
+// supervisor, handler) are those of the first sounding as it is held before it is read. A
+// sounding without an export text is read from its file first; every text is built anew with the
+// given settings, so edits not saved yet are printed as they stand.
+PrintJob soundingPrintJob(const QList<KairausPtr>& soundings, const ExportSettings& settings,
+                          const CodeTables& tables);

@@ -1,0 +1,72 @@
+#include "browser/busywheel.h"
+#include "browser/joblistbox.h"
+#include "browser/mainwindow.h"
+#include "sounding/datawindow.h"
+
+#include <QLabel>
+
+namespace {
+
+// Clicks at the left edge of a job row, up to this far in, are the list's own.
+constexpr int jobRowToggleEdge = 14;
+
+// The header line each value label of the header panel shows: project, job, point, user,
+// machine number, date.
+constexpr std::array<int, MainWindow::headerLines> panelLines{0, 1, 2, 3, 9, 8};
+
+bool isTag(const QString& tag, const char* expected) {
+    return tag.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
+    const QString rowTag = rows.cellTag(row, 0);
+    const QString markTag = rows.cellTag(row, 1);
+    if (x > jobRowToggleEdge && (isTag(rowTag, "e") || isTag(rowTag, "f"))) {
+        rows.setExpanded(row, !rows.isExpanded(row));
+        return false;
+    }
+    // The web storage's point rows ("t1", "tp") and its download mark ("d") are listed only while
+    // web access is on, which nothing turns on yet; the upload mark ("u") acts only then as well.
+    // Their clicks change nothing and give the result the list expects of them.
+    if (column == 0 && (isTag(rowTag, "t1") || isTag(rowTag, "tp")))
+        return false;
+    if (column == 0 && isTag(rowTag, "t2")) {
+        showLocalHeader(row);
+        return false;
+    }
+    if (column == 1 && isTag(markTag, "d"))
+        return true;
+    return false;
+}
+
+void MainWindow::Listbox1_DoubleClick() {
+    const int row = listbox1->selectionIndex();
+    if (row < 0)
+        return;
+    if (const KairausPtr record = rows.rowTag(row))
+        openSoundingWindow(record);
+}
+
+void MainWindow::showLocalHeader(int row) {
+    const KairausPtr record = rows.rowTag(row);
+    if (!record)
+        return;
+    progressWheel1->show();
+    // A header not read yet is read now; a failed read leaves the panel as it was.
+    if (!record->info[0].isEmpty() || record->getFileLocal())
+        showHeader(*record);
+    progressWheel1->hide();
+}
+
+void MainWindow::showHeader(const Kairaus& record) {
+    for (int i = 0; i < headerLines; ++i)
+        infoLabels[i]->setText(record.info[panelLines[i]]);
+}
+
+void MainWindow::openSoundingWindow(const KairausPtr& record) {
+    auto* window = new dataWindow;
+    window->setOKairaus(record);
+    window->show();
+}

@@ -1,0 +1,84 @@
+#include "browser/soundingexport.h"
+
+#include "app/filetypes.h"
+#include "browser/codetables.h"
+#include "infra/teklabuilder.h"
+
+namespace soundingexport {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+constexpr int endingLength = 4;
+
+// In the order the dialog lists them after the remembered one; raaka, last, stands for any other
+// ending.
+QList<const FileType*> exportTypes() {
+    return {FileTypes1::Tekla(), FileTypes1::Sgf(), FileTypes1::Gos(), FileTypes1::Raaka()};
+}
+
+bool sameText(const QString& text, const QString& other) {
+    return text.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+void readUnlessBuilt(Kairaus& record) {
+    if (record.tekla.isEmpty())
+        record.getFileLocal();
+}
+
+} // namespace
+
+QString fileEnding(const QString& fileName) {
+    return fileName.right(endingLength);
+}
+
+Format formatOf(const QString& fileName) {
+    const QString ending = fileEnding(fileName);
+    if (sameText(ending, ".gos") || sameText(ending, ".sgf"))
+        return Format::Empty;
+    if (sameText(ending, ".tek"))
+        return Format::Tekla;
+    return Format::Raw;
+}
+
+QStringList fileTypes(const QString& rememberedEnding) {
+    const QList<const FileType*> types = exportTypes();
+    const FileType* first = types.last();
+    for (const FileType* type : types)
+        if (type != types.last() && sameText(rememberedEnding, type->extensions))
+            first = type;
+    const auto filterOf = [](const FileType* type) {
+        return QStringLiteral("%1 (*%2)").arg(type->name, type->extensions);
+    };
+    QStringList filters{filterOf(first)};
+    for (const FileType* type : types)
+        if (type != first)
+            filters << filterOf(type);
+    return filters;
+}
+
+QString teklaText(const QList<KairausPtr>& records, const ExportSettings& settings,
+                  const CodeTables& tables) {
+    QString text;
+    for (const KairausPtr& record : records) {
+        readUnlessBuilt(*record);
+        exporttext::doTekla(*record, settings, tables);
+        text += record->tekla + crlf + crlf;
+    }
+    return text;
+}
+
+QString rawText(const QList<KairausPtr>& records) {
+    QString text;
+    for (const KairausPtr& record : records) {
+        readUnlessBuilt(*record);
+        for (const QString& line : record->info)
+            text += line + crlf;
+        text += record->dFilePartParse();
+        text += QString::number(record->aodata1) + u',' + QString::number(record->aodata2()) +
+                crlf + crlf + crlf;
+    }
+    return text;
+}
+
+} // namespace soundingexport

@@ -1,0 +1,141 @@
+#include "app/cmetrobutton.h"
+#include "app/kielet.h"
+#include "app/messages.h"
+#include "app/networkinterfaces.h"
+#include "app/seams.h"
+#include "browser/busywheel.h"
+#include "browser/joblistbox.h"
+#include "browser/mainwindow.h"
+#include "logger/loggernetwork.h"
+#include "logger/piwindow.h"
+#include "logger/rawwindow.h"
+#include "logger/readwindow.h"
+#include "prefs/folderchooser.h"
+#include "prefs/prefwindow.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+bool isChosen(const QRadioButton* button) {
+    return button && button->isChecked();
+}
+
+} // namespace
+
+void MainWindow::connectCommands() {
+    connect(cMetroButton1(), &cMetroButton::Action, this, &MainWindow::cMetroButton1_Action);
+    connect(cMetroButton2(), &cMetroButton::Action, this, &MainWindow::cMetroButton2_Action);
+    connect(cMetroButton3(), &cMetroButton::Action, this, &MainWindow::cMetroButton3_Action);
+    connect(cMetroButton4(), &cMetroButton::Action, this, &MainWindow::cMetroButton4_Action);
+    connect(cMetroButton5(), &cMetroButton::Action, this, &MainWindow::cMetroButton5_Action);
+    connect(cMetroButton6(), &cMetroButton::Action, this, &MainWindow::cMetroButton6_Action);
+    connect(cMetroButton7(), &cMetroButton::Action, this, &MainWindow::cMetroButton7_Action);
+    connect(cMetroButton8(), &cMetroButton::Action, this, &MainWindow::cMetroButton8_Action);
+    connect(pushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
+    listbox1->setCellClickHandler([this](int row, int column, int x, int y) {
+        return Listbox1_CellClick(row, column, x, y);
+    });
+    connect(listbox1, &JobListBox::listDoubleClicked, this, &MainWindow::Listbox1_DoubleClick);
+}
+
+void MainWindow::cMetroButton1_Action() {
+    progressWheel1->show();
+    relist();
+    progressWheel1->hide();
+}
+
+void MainWindow::cMetroButton2_Action() {
+    if (listbox1->selectionIndex() < 0)
+        return;
+    progressWheel1->show();
+    for (const KairausPtr& record : selectedRecords())
+        openSoundingWindow(record);
+    progressWheel1->hide();
+}
+
+void MainWindow::cMetroButton3_Action() {
+    PrefWindow& preferences = prefWindow();
+    if (isChosen(preferences.VirudEersion(0))) {
+        // The WiFi logger is reached only from its own network.
+        if (!loggernetwork::onLoggerNetwork(seams::get<NetworkInterfaces>().ipv4Addresses())) {
+            seams::get<Messages>().showMessage(Kielet::loc_connectvornuwifi());
+            return;
+        }
+        piWindow().exec();
+        relist();
+    } else if (isChosen(preferences.VirudEersion(1))) {
+        readWindow().exec();
+        progressWheel1->show();
+        relist();
+        progressWheel1->hide();
+    }
+}
+
+void MainWindow::cMetroButton4_Action() {
+    if (listbox1->selectionIndex() < 0)
+        return;
+    progressWheel1->show();
+    export_tek();
+    progressWheel1->hide();
+}
+
+void MainWindow::cMetroButton5_Action() {
+    if (listbox1->selectionIndex() < 0)
+        return;
+    getDelete();
+}
+
+void MainWindow::cMetroButton7_Action() {
+    PrefWindow& preferences = prefWindow();
+    preferences.show();
+    preferences.raise();
+    preferences.activateWindow();
+}
+
+void MainWindow::cMetroButton8_Action() {
+    const QString folder = seams::get<FolderChooser>().chooseFolder(this);
+    if (folder.isEmpty())
+        return;
+    dFolder = folder;
+    getList();
+}
+
+void MainWindow::PushButton1_Action() {
+    rawWindow().exec();
+    relist();
+}
+
+void MainWindow::getDelete() {
+    // The rows are taken before anything is deleted, so the deletions act on exactly the points
+    // the user selected.
+    const QList<ChosenSounding> chosen = selectedSoundings();
+    for (const ChosenSounding& sounding : chosen)
+        if (sounding.tag.compare(QLatin1String("t2"), Qt::CaseInsensitive) == 0)
+            QFile::remove(sounding.record->localFile);
+    if (!chosen.isEmpty())
+        relist();
+}
+
+QList<MainWindow::ChosenSounding> MainWindow::selectedSoundings() const {
+    QList<ChosenSounding> chosen;
+    for (int row = 0; row < rows.listRowCount(); ++row)
+        if (listbox1->isRowSelected(row))
+            if (const KairausPtr record = rows.rowTag(row))
+                chosen.append({record, rows.cellTag(row, 0)});
+    return chosen;
+}
+
+QList<KairausPtr> MainWindow::selectedRecords() const {
+    QList<KairausPtr> records;
+    for (const ChosenSounding& chosen : selectedSoundings())
+        records << chosen.record;
+    return records;
+}
+
+void MainWindow::relist() {
+    getFOpen();
+    getList();
+}

@@ -1,0 +1,18 @@
+#include "logger/loggernetwork.h"
+
+#include <algorithm>
+
+namespace loggernetwork {
+
+QString wifiNetworkPrefix() {
+    return wifiLoggerHost.left(wifiLoggerHost.lastIndexOf(u'.') + 1);
+}
+
+bool onLoggerNetwork(const QStringList& ipv4Addresses) {
+    const QString prefix = wifiNetworkPrefix();
+    return std::any_of(
+        ipv4Addresses.begin(), ipv4Addresses.end(),
+        [&prefix](const QString& address) { return address.left(prefix.size()) == prefix; });
+}
+
+} // namespace loggernetwork

@@ -1,0 +1,231 @@
+#include "app/anchors.h"
+#include "app/kielet.h"
+#include "prefs/folderbutton.h"
+#include "prefs/prefwindow.h"
+#include "prefs/tabsheet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int smallestSide = 64;
+constexpr int largestSide = 32000;
+
+const QString commentOrderTip = QStringLiteral(
+    "Valitse jos haluat huomautuksen ennen syvyyttä, oletuksena huomautus tulee syvyyden jälkeen.");
+
+const QStringList coordinateSystems{"HKI",   "KKJ2",  "KKJ3",      "VANTAA",
+                                    "ESPOO", "WGS84", "EUREF-FIN", "ETRS-GK25"};
+const QStringList heightSystems{"NN", "N43", "N60", "LN", "N2000"};
+
+QCheckBox* newCheckBox(const QString& caption, QWidget* parent, bool on = false) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setChecked(on);
+    return box;
+}
+
+QLineEdit* newTextField(const QString& text, QWidget* parent, Qt::Alignment alignment) {
+    auto* field = new QLineEdit(text, parent);
+    field->setAlignment(alignment | Qt::AlignVCenter);
+    return field;
+}
+
+// A field for a short whole number: up to four digits.
+QLineEdit* newDigitsField(const QString& text, QWidget* parent) {
+    QLineEdit* field = newTextField(text, parent, Qt::AlignRight);
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), field));
+    return field;
+}
+
+QLabel* newLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+QFrame* newSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// An editable list that only shows what the user types: no completion, nothing added to the list.
+QComboBox* newSystemCombo(const QStringList& items, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+    return combo;
+}
+
+QRadioButton* newMember(QButtonGroup* group, int index, const QString& caption, QWidget* parent) {
+    auto* button = new QRadioButton(caption, parent);
+    group->addButton(button, index);
+    return button;
+}
+
+// A rectangle of the window's design, given in a group box at `box` of the design.
+QRect inBox(QRect rect, QRect box) {
+    return rect.translated(-box.topLeft());
+}
+
+} // namespace
+
+void PrefWindow::Layout() {
+    setWindowTitle(Kielet::loc_config());
+    resize(designWidth, designHeight);
+    setMinimumSize(smallestSide, smallestSide);
+    setMaximumSize(largestSide, largestSide);
+}
+
+void PrefWindow::CreateControls() {
+    anchors = new Anchors(this, QSize(designWidth, designHeight));
+    tabPanel1 = new QTabWidget(this);
+    anchors->place(tabPanel1, {0, 0, designWidth, designHeight},
+                   Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
+    const auto addSheet = [this](const QString& title) {
+        auto* page = new QWidget;
+        tabPanel1->addTab(page, title);
+        return new TabSheet(page, tabPanel1);
+    };
+    createConfigTab(addSheet(Kielet::loc_config()));
+    createTeklaTab(addSheet(Kielet::loc_tekla()));
+    createInfraTab(addSheet(Kielet::loc_infra()));
+    tabPanel1->setCurrentIndex(0);
+}
+
+void PrefWindow::createConfigTab(QWidget* sheet) {
+    const Anchors::Locks fixed = Anchors::Left | Anchors::Top;
+
+    separator1 = newSeparator(sheet);
+    anchors->place(separator1, {11, 92, 200, 4}, fixed);
+    label3 = newLabel(Kielet::loc_tangonpaino(), sheet);
+    anchors->place(label3, {11, 109, 108, 20}, fixed);
+    textTanko = newDigitsField(QStringLiteral("6"), sheet);
+    anchors->place(textTanko, {123, 108, 45, 22}, fixed);
+    label5 = newLabel(Kielet::loc_tangonpaino1(), sheet);
+    anchors->place(label5, {172, 109, 50, 20}, fixed);
+    label4 = newLabel(Kielet::loc_karjenpintaala(), sheet);
+    anchors->place(label4, {11, 141, 108, 20}, fixed);
+    textKarki = newDigitsField(QStringLiteral("16"), sheet);
+    anchors->place(textKarki, {123, 140, 45, 22}, fixed);
+    label6 = newLabel(Kielet::loc_karjenpintaala1(), sheet);
+    anchors->place(label6, {172, 141, 50, 20}, fixed);
+    separator2 = newSeparator(sheet);
+    anchors->place(separator2, {11, 173, 200, 4}, fixed);
+
+    const QRect box1(11, 189, 200, 91);
+    groupBox1 = new QGroupBox(Kielet::loc_device(), sheet);
+    anchors->place(groupBox1, box1, fixed);
+    loggerGeneration = new QButtonGroup(this);
+    anchors->place(newMember(loggerGeneration, 0, Kielet::loc_vornu2(), groupBox1),
+                   inBox({24, 217, 167, 20}, box1), fixed);
+    anchors->place(newMember(loggerGeneration, 1, Kielet::loc_vornu1(), groupBox1),
+                   inBox({24, 249, 167, 20}, box1), fixed);
+
+    const QRect box2(11, 292, 197, 61);
+    groupBox2 = new QGroupBox(QStringLiteral("Tiedostomuoto"), sheet);
+    anchors->place(groupBox2, box2, fixed);
+    textLayout = new QButtonGroup(this);
+    anchors->place(newMember(textLayout, 0, Kielet::loc_tekla(), groupBox2),
+                   inBox({21, 320, 72, 20}, box2), fixed);
+    anchors->place(newMember(textLayout, 1, Kielet::loc_infra(), groupBox2),
+                   inBox({107, 320, 72, 20}, box2), fixed);
+
+    // A save-folder choice that the window keeps but does not show.
+    checkSaveTo = newCheckBox(Kielet::loc_teklatofolder(), groupBox2);
+    anchors->place(checkSaveTo, inBox({21, 352, 132, 20}, box2), fixed);
+    checkSaveTo->hide();
+    canvasFolderButton = new FolderButton(groupBox2);
+    anchors->place(canvasFolderButton, inBox({174, 350, 24, 24}, box2), fixed);
+    canvasFolderButton->hide();
+    savePathLabel = newLabel(QString(), groupBox2);
+    anchors->place(savePathLabel, inBox({21, 371, 177, 20}, box2), fixed);
+    savePathLabel->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    QPalette grey = savePathLabel->palette();
+    grey.setColor(QPalette::WindowText, QColor(127, 127, 127));
+    savePathLabel->setPalette(grey);
+    savePathLabel->hide();
+}
+
+void PrefWindow::createTeklaTab(QWidget* sheet) {
+    const Anchors::Locks fixed = Anchors::Left | Anchors::Top;
+
+    checkTP = newCheckBox(QStringLiteral("TP"), sheet, true);
+    anchors->place(checkTP, {20, 38, 100, 20}, fixed);
+    checkPK = newCheckBox(QStringLiteral("PK"), sheet);
+    anchors->place(checkPK, {20, 60, 100, 20}, fixed);
+    checkLA = newCheckBox(QStringLiteral("LA"), sheet);
+    anchors->place(checkLA, {20, 82, 100, 20}, fixed);
+    checkNN = newCheckBox(QStringLiteral("NN ="), sheet);
+    anchors->place(checkNN, {20, 104, 100, 20}, fixed);
+    textNN = newTextField(QStringLiteral("60"), sheet, Qt::AlignRight);
+    anchors->place(textNN, {139, 103, 49, 22}, fixed);
+    checkKN = newCheckBox(Kielet::loc_joskn(), sheet);
+    anchors->place(checkKN, {20, 125, 100, 20}, fixed);
+    textKN = newTextField(QStringLiteral("1.20"), sheet, Qt::AlignRight);
+    anchors->place(textKN, {139, 124, 49, 22}, fixed);
+    label7 = newLabel(Kielet::loc_painokairaniskut(), sheet);
+    anchors->place(label7, {20, 146, 114, 20}, fixed);
+    textKN2 = newTextField(QStringLiteral("-2"), sheet, Qt::AlignRight);
+    anchors->place(textKN2, {139, 145, 49, 22}, fixed);
+    checkHM = newCheckBox(Kielet::loc_hmennensyvyytta(), sheet);
+    checkHM->setToolTip(commentOrderTip);
+    anchors->place(checkHM, {20, 172, 188, 20}, fixed);
+    checkTarkka = newCheckBox(Kielet::loc_tarkkapainokaira(), sheet, true);
+    anchors->place(checkTarkka, {20, 194, 188, 20}, fixed);
+}
+
+void PrefWindow::createInfraTab(QWidget* sheet) {
+    const Anchors::Locks fixed = Anchors::Left | Anchors::Top;
+
+    checkiFO = newCheckBox(QStringLiteral("FO"), sheet);
+    anchors->place(checkiFO, {20, 38, 100, 20}, fixed);
+    checkiOM = newCheckBox(QStringLiteral("OM"), sheet);
+    anchors->place(checkiOM, {20, 60, 49, 20}, fixed);
+    textiOM = newTextField(QString(), sheet, Qt::AlignLeft);
+    anchors->place(textiOM, {81, 59, 127, 22}, fixed);
+    checkiOR = newCheckBox(QStringLiteral("OR"), sheet);
+    anchors->place(checkiOR, {20, 82, 49, 20}, fixed);
+    textiOR = newTextField(QString(), sheet, Qt::AlignLeft);
+    anchors->place(textiOR, {81, 81, 127, 22}, fixed);
+    checkiPK = newCheckBox(QStringLiteral("PK"), sheet);
+    anchors->place(checkiPK, {20, 104, 49, 20}, fixed);
+    checkiLA = newCheckBox(QStringLiteral("LA"), sheet);
+    anchors->place(checkiLA, {20, 126, 49, 20}, fixed);
+    checkiGR = newCheckBox(QStringLiteral("GR"), sheet);
+    anchors->place(checkiGR, {20, 148, 49, 20}, fixed);
+    checkiHM = newCheckBox(Kielet::loc_hmennensyvyytta(), sheet);
+    checkiHM->setToolTip(commentOrderTip);
+    anchors->place(checkiHM, {20, 170, 188, 20}, fixed);
+
+    label10 = newLabel(QStringLiteral("PA voima:"), sheet);
+    anchors->place(label10, {20, 192, 67, 20}, fixed);
+    forceUnit = new QButtonGroup(this);
+    anchors->place(newMember(forceUnit, 0, QStringLiteral("kN"), sheet), {97, 192, 49, 20}, fixed);
+    anchors->place(newMember(forceUnit, 1, QStringLiteral("kg"), sheet), {158, 192, 39, 20}, fixed);
+
+    label8 = newLabel(Kielet::loc_koordinaattijarjestelma(), sheet);
+    anchors->place(label8, {20, 231, 188, 20}, fixed);
+    comboiKJ1 = newSystemCombo(coordinateSystems, sheet);
+    anchors->place(comboiKJ1, {20, 253, 188, 20}, fixed);
+    label9 = newLabel(Kielet::loc_korkeusjarjestelma(), sheet);
+    anchors->place(label9, {20, 280, 188, 20}, fixed);
+    comboiKJ2 = newSystemCombo(heightSystems, sheet);
+    anchors->place(comboiKJ2, {20, 302, 188, 20}, fixed);
+}

@@ -1,0 +1,126 @@
+#include "../sounding/soundingwindows.h"
+#include "app/opendocument.h"
+#include "app/virude.h"
+#include "testseams.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileOpenEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString documentPath(const TestSeams& seams, const QString& name) {
+    return QDir(seams.folders.documentsFolder()).filePath(name);
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void applicationData();
+    void handingOverAFile_data();
+    void handingOverAFile();
+    void theSameFileTwiceGivesTwoWindows();
+    void aFileOpenEventHandsOverItsFile();
+    void closingTheMainWindowQuitsWithSoundingWindowsOpen();
+};
+
+void StartupTest::applicationData() {
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.4.0"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Halvek Oy"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("VornU-Viewer"));
+}
+
+void StartupTest::handingOverAFile_data() {
+    QTest::addColumn<QByteArray>("contents"); // empty: a folder stands where the file is named
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("sounding file") << soundingFileBytes("North side") << true << QStringList();
+    QTest::newRow("another kind of text of 20 lines or more")
+        << QByteArray("North side\n").repeated(25) << true << QStringList();
+    QTest::newRow("fewer than 20 lines")
+        << QByteArray("North side\n").repeated(19).chopped(1) << false << QStringList();
+    QTest::newRow("cannot be read") << QByteArray() << false << QStringList{"Error accessing file"};
+}
+
+void StartupTest::handingOverAFile() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, opens);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
+    if (contents.isEmpty())
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeBytes(path, contents);
+
+    dataWindow* window = openDocument(path);
+
+    QTEST(seams.messages.shown, "messages");
+    QCOMPARE(openSoundingWindows().size(), opens ? 1 : 0);
+    QCOMPARE(window != nullptr, opens);
+    if (!opens)
+        return;
+    QCOMPARE(openSoundingWindows().constFirst(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->oKairaus()->fName(), QStringLiteral("3_2_handed.vornu"));
+    QCOMPARE(window->oKairaus()->localFile, path);
+    QCOMPARE(window->oKairaus()->info[0], QStringLiteral("North side"));
+}
+
+void StartupTest::theSameFileTwiceGivesTwoWindows() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
+    writeBytes(path, soundingFileBytes("North side"));
+
+    dataWindow* first = openDocument(path);
+    dataWindow* second = openDocument(path);
+
+    QVERIFY(first && second && first != second);
+    QCOMPARE(openSoundingWindows().size(), 2);
+    QVERIFY(first->oKairaus() != second->oKairaus()); // each holds a record of its own
+}
+
+void StartupTest::aFileOpenEventHandsOverItsFile() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
+    writeBytes(path, soundingFileBytes("North side"));
+
+    QFileOpenEvent handedOver(path);
+    QVERIFY(QCoreApplication::sendEvent(qApp, &handedOver));
+
+    QCOMPARE(openSoundingWindows().size(), 1);
+    QCOMPARE(openSoundingWindows().constFirst()->oKairaus()->localFile, path);
+}
+
+void StartupTest::closingTheMainWindowQuitsWithSoundingWindowsOpen() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
+    writeBytes(path, soundingFileBytes("North side"));
+    MainWindow& window = mainWindow();
+    QVERIFY(openDocument(path) && openDocument(path));
+
+    QEventLoop running;
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    QTimer::singleShot(5000, &running, [&] { running.exit(1); });
+    QCOMPARE(running.exec(), 0);               // the program ends with status 0
+    QCOMPARE(openSoundingWindows().size(), 2); // neither kept it running nor was asked anything
+    QVERIFY(seams.messages.asked.isEmpty());
+}
+
+// The test runs inside the program's own application object, as the program does.
+int main(int argc, char* argv[]) {
+    ViruDE application(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

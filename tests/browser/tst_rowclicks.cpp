@@ -1,0 +1,180 @@
+#include "browser/busywheel.h"
+#include "browser/joblistbox.h"
+#include "browser/mainwindow.h"
+#include "browserfixture.h"
+#include "sounding/datawindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QStringList panelOf(const MainWindow& window) {
+    QStringList texts;
+    for (int i = 0; i < MainWindow::headerLines; ++i)
+        texts << window.infoLabel(i)->text();
+    return texts;
+}
+
+// The middle of a cell, `x` points from its left edge.
+QPoint inCell(JobListBox* list, const QModelIndex& index, int x) {
+    const QRect cell = list->visualRect(index);
+    return {cell.left() + x, cell.center().y()};
+}
+
+} // namespace
+
+class RowClicksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickOnAPointShowsItsHeader();
+    void headerOfAPointIsReadOnce();
+    void pointThatCannotBeReadLeavesThePanel();
+    void clickOnAJobRowTogglesIt_data();
+    void clickOnAJobRowTogglesIt();
+    void markOfALocalPointDoesNothingWithoutWebAccess();
+    void doubleClickOpensTheFirstSelectedPoint();
+    void doubleClickWithoutAPointOpensNothing_data();
+    void doubleClickWithoutAPointOpensNothing();
+};
+
+void RowClicksTest::clickOnAPointShowsItsHeader() {
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+
+    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    // Machine number (line 9) comes before the date (line 8).
+    QCOMPARE(panelOf(window), (QStringList{"Ratapiha", "12", "3", "Matti", "V42", "12062026"}));
+    QCOMPARE(opened.rows().rowTag(1)->info[0], "Ratapiha"); // the row's record was read
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void RowClicksTest::headerOfAPointIsReadOnce() {
+    OpenedBrowser opened;
+    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    const QString unnamedPath = opened.addSounding("12_4_a.vornu", soundingFile("", "12", "4"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    writeBytes(path, soundingFile("Changed on disk", "12", "3"));
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    QCOMPARE(window.infoLabel(0)->text(), "Ratapiha");
+
+    // A point without a project name is read at every click.
+    window.Listbox1_CellClick(2, 0, 30, 10);
+    QCOMPARE(window.infoLabel(2)->text(), "4");
+    writeBytes(unnamedPath, soundingFile("", "12", "44"));
+    window.Listbox1_CellClick(2, 0, 30, 10);
+    QCOMPARE(window.infoLabel(2)->text(), "44");
+
+    // The panel shows the record held in memory, as a sounding window may have changed it.
+    opened.rows().rowTag(1)->info[3] = QStringLiteral("Liisa");
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    QCOMPARE(window.infoLabel(3)->text(), "Liisa");
+}
+
+void RowClicksTest::pointThatCannotBeReadLeavesThePanel() {
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    const QString gone = opened.addSounding("12_4_a.vornu", soundingFile("Satama", "12", "4"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    const QStringList shown = panelOf(window);
+
+    QVERIFY(QFile::remove(gone));
+    QVERIFY(!window.Listbox1_CellClick(2, 0, 30, 10));
+    QCOMPARE(panelOf(window), shown);
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void RowClicksTest::clickOnAJobRowTogglesIt_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("left edge of the job text") << 0 << 14 << false;
+    QTest::newRow("job text") << 0 << 15 << true;
+    QTest::newRow("mark column") << 1 << 20 << true;
+}
+
+void RowClicksTest::clickOnAJobRowTogglesIt() {
+    QFETCH(int, column);
+    QFETCH(int, x);
+    QFETCH(bool, toggles);
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
+    MainWindow& window = opened.window();
+    JobListBox* list = window.Listbox1();
+
+    // As the user clicks: the place within the cell decides.
+    const auto click = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          inCell(list, opened.rows().indexOfRow(0, column), x));
+    };
+    click();
+    const QStringList expanded{"12", "  3", "  4"};
+    QCOMPARE(listedRows(window), toggles ? expanded : QStringList{"12"});
+    click();
+    QCOMPARE(listedRows(window), QStringList{"12"});
+}
+
+void RowClicksTest::markOfALocalPointDoesNothingWithoutWebAccess() {
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    window.Listbox1()->grab(); // the painting marks the point for upload
+    QCOMPARE(opened.rows().cellTag(1, 1), "u");
+
+    QVERIFY(!window.Listbox1_CellClick(1, 1, 10, 10));
+    QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
+    QVERIFY(opened.rows().rowTag(1)->info[0].isEmpty()); // nothing was read
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void RowClicksTest::doubleClickOpensTheFirstSelectedPoint() {
+    OpenedBrowser opened;
+    for (const QString point : {"1", "2", "3"})
+        opened.addSounding("12_" + point + "_a.vornu", soundingFile("Ratapiha", "12", point));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    opened.select({2, 3, 1});
+
+    Q_EMIT window.Listbox1()->listDoubleClicked();
+    QCOMPARE(opened.watcher.soundingWindows.size(), 1);
+    QCOMPARE(opened.watcher.soundingWindows[0]->oKairaus(), opened.rows().rowTag(1));
+
+    // A second double-click opens another window on the same record.
+    window.Listbox1_DoubleClick();
+    QCOMPARE(opened.watcher.soundingWindows.size(), 2);
+    QCOMPARE(opened.watcher.soundingWindows[1]->oKairaus(), opened.rows().rowTag(1));
+    QVERIFY(opened.watcher.soundingWindows[1] != opened.watcher.soundingWindows[0]);
+}
+
+void RowClicksTest::doubleClickWithoutAPointOpensNothing_data() {
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("nothing selected") << QList<int>{};
+    QTest::newRow("job row selected") << QList<int>{0};
+}
+
+void RowClicksTest::doubleClickWithoutAPointOpensNothing() {
+    QFETCH(QList<int>, selected);
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    opened.select(selected);
+
+    window.Listbox1_DoubleClick();
+    QVERIFY(opened.watcher.soundingWindows.isEmpty());
+}
+
+QTEST_MAIN(RowClicksTest)
+#include "tst_rowclicks.moc"

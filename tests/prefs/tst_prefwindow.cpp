@@ -1,0 +1,533 @@
+#include "app/easyprefs.h"
+#include "browser/codetables.h"
+#include "infra/teklabuilder.h"
+#include "prefs/folderbutton.h"
+#include "prefs/folderchooser.h"
+#include "prefs/prefwindow.h"
+#include "record/kairaus.h"
+#include "record/soundingfileformat.h"
+
+#include "../record/filesizelimit.h"
+#include "../support/testseams.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// The test's own preferences store, loaded from the given file (none: no file yet). The
+// preferences window that the test leaves open is closed at the end, in the test's folders.
+class Preferences {
+public:
+    explicit Preferences(const QByteArray& fileBytes = QByteArray()) {
+        if (!fileBytes.isNull()) {
+            QDir().mkpath(seams.folders.preferencesFolder());
+            writeBytes(seams.folders.preferencesFolder() + QStringLiteral("/") +
+                           EasyPrefs::kBundleIdentifier,
+                       fileBytes);
+        }
+        EasyPrefs::InitPrefFile();
+    }
+    ~Preferences() {
+        closePrefWindow();
+        deleteClosedWindows();
+    }
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    QByteArray file() const { return readBytes(EasyPrefs::prefFilePath()); }
+    static void deleteClosedWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TestSeams seams;
+};
+
+// Every setting of a snapshot as "name=value", for comparing two snapshots whole.
+QStringList fieldsOf(const ExportSettings& s) {
+    const auto flag = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    return {"layout=" + QString::number(int(s.layout)),
+            "textTanko=" + s.textTanko,
+            "textKarki=" + s.textKarki,
+            "checkTP=" + flag(s.checkTP),
+            "checkPK=" + flag(s.checkPK),
+            "checkLA=" + flag(s.checkLA),
+            "checkNN=" + flag(s.checkNN),
+            "textNN=" + s.textNN,
+            "checkKN=" + flag(s.checkKN),
+            "textKN=" + s.textKN,
+            "textKN2=" + s.textKN2,
+            "checkHM=" + flag(s.checkHM),
+            "checkTarkka=" + flag(s.checkTarkka),
+            "checkiFO=" + flag(s.checkiFO),
+            "checkiOM=" + flag(s.checkiOM),
+            "textiOM=" + s.textiOM,
+            "checkiOR=" + flag(s.checkiOR),
+            "textiOR=" + s.textiOR,
+            "checkiPK=" + flag(s.checkiPK),
+            "checkiLA=" + flag(s.checkiLA),
+            "checkiGR=" + flag(s.checkiGR),
+            "checkiHM=" + flag(s.checkiHM),
+            "forceInKg=" + flag(s.forceInKg),
+            "comboiKJ1=" + s.comboiKJ1,
+            "comboiKJ2=" + s.comboiKJ2};
+}
+
+// What a first closing writes when nothing was changed, but for the window's frame.
+const QStringList firstRunLines{
+    "tekTP=true",     "tekPK=false",  "tekLA=false", "tekNN=false", "tekHM=false",
+    "tekTarkka=true", "textNN=60",    "tekKN=false", "textKN=1.20", "textKN2=-2",
+    "textTanko=6",    "textKarki=16", "infFO=true",  "infOM=true",  "textOM=",
+    "infOR=true",     "textOR=",      "infGR=true",  "infLA=true",  "infPK=true",
+    "infHM=false",    "textKJ1=",     "textKJ2=",    "savePath=",   "saveTo=false"};
+
+QString frameLine(const QWidget& window) {
+    const QRect frame = window.geometry();
+    return QStringLiteral("prefwin=%1,%2,%3,%4")
+        .arg(frame.left())
+        .arg(frame.top())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+QString fileText(const QStringList& lines) {
+    return lines.join(u'\n') + u'\n';
+}
+
+// A finished weight sounding of two depths, the first marked for export.
+Kairaus weightSounding() {
+    QStringList lines(Kairaus::headerLineCount);
+    lines[0] = QStringLiteral("Koe kohde 1");
+    lines[1] = QStringLiteral("1234");
+    lines[2] = QStringLiteral("17");
+    lines[8] = QStringLiteral("12062023");
+    lines << "00120,0153,0000,0000,0000,0000,0000,0000,2,0,0,1,0,0012,000,000,+0000,+0000,"
+             "0000,0000,0000,0000,0,01,0,"
+          << "00140,0102,0000,0000,0000,0000,0000,0000,2,0,0,0,0,0008,000,000,+0000,+0000,"
+             "0000,0000,0000,0000,0,00,0,"
+          << "1,6";
+    Kairaus record;
+    [&] { QVERIFY(soundingfileformat::readInto(record, lines.join(QStringLiteral("\r\n")))); }();
+    return record;
+}
+
+// A folder chooser answering from a script.
+class ScriptedFolderChooser final : public FolderChooser {
+public:
+    QString chooseFolder(QWidget*) override {
+        ++asked;
+        return answer;
+    }
+    QString answer;
+    int asked = 0;
+};
+
+} // namespace
+
+class PrefWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshStoreGivesTheDefaults();
+    void firstCloseWritesEveryClosingKeyInOrder();
+    void switchedChoiceIsStoredAtOnce_data();
+    void switchedChoiceIsStoredAtOnce();
+    void changedControlsReachTheNextBuild();
+    void quittingWritesTheChangedValues();
+    void closingReplacesTheFirstCommaAndBlank();
+    void storedValuesAreLoadedWithoutHandlers();
+    void storedChoiceOutsideTheGroup_data();
+    void storedChoiceOutsideTheGroup();
+    void storedFrameKeepsTheDesignedHeight_data();
+    void storedFrameKeepsTheDesignedHeight();
+    void windowKind();
+    void controlsAtTheirDesignedPlaces_data();
+    void controlsAtTheirDesignedPlaces();
+    void systemListsAcceptTypedText();
+    void saveFolderChoice();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+};
+
+void PrefWindowTest::freshStoreGivesTheDefaults() {
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fieldsOf(window.exportSettings()), fieldsOf(ExportSettings()));
+    QVERIFY(window.tekinfButton(0)->isChecked());
+    QVERIFY(window.VirudEersion(0)->isChecked());
+    QVERIFY(!window.VirudEersion(1)->isChecked());
+    QVERIFY(window.CheckKGKN(0)->isChecked());
+    QCOMPARE(window.ComboiKJ1()->currentIndex(), -1);
+    QCOMPARE(window.ComboiKJ2()->currentIndex(), -1);
+    QVERIFY(!window.CheckSaveTo()->isChecked());
+    QCOMPARE(window.savePath()->text(), QString());
+    QCOMPARE(window.tekinfButton(2), nullptr);
+    QCOMPARE(window.VirudEersion(-1), nullptr);
+    // Every reader gets the same window until it is closed.
+    QCOMPARE(&prefWindow(), &window);
+    QCOMPARE(fieldsOf(liveExportSettings()), fieldsOf(ExportSettings()));
+    // Creating the window wrote nothing.
+    QCOMPARE(preferences.file(), QByteArray());
+}
+
+void PrefWindowTest::firstCloseWritesEveryClosingKeyInOrder() {
+    Preferences preferences;
+    QPointer<PrefWindow> window = &prefWindow();
+    const QString frame = frameLine(*window);
+    QVERIFY(frame.endsWith(u",228,362"));
+    window->close();
+    QCOMPARE(QString::fromUtf8(preferences.file()), fileText(firstRunLines + QStringList{frame}));
+    QVERIFY(preferences.seams.messages.shown.isEmpty());
+
+    Preferences::deleteClosedWindows();
+    QVERIFY(!window);
+}
+
+void PrefWindowTest::switchedChoiceIsStoredAtOnce_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("group"); // 0 layout, 1 logger, 2 force unit
+    QTest::newRow("layout") << "tekinf" << 0;
+    QTest::newRow("logger generation") << "vornuver" << 1;
+    QTest::newRow("force unit") << "infKGKN" << 2;
+}
+
+void PrefWindowTest::switchedChoiceIsStoredAtOnce() {
+    QFETCH(QString, key);
+    QFETCH(int, group);
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    const QString frame = frameLine(window);
+    QRadioButton* second = group == 0   ? window.tekinfButton(1)
+                           : group == 1 ? window.VirudEersion(1)
+                                        : window.CheckKGKN(1);
+    second->click();
+    QCOMPARE(EasyPrefs::GetPrefString(key, "absent"), "1");
+    QCOMPARE(preferences.file(), QByteArray()); // the file waits for the closing
+
+    window.close();
+    // Stored before the closing stored anything else, the choice comes first.
+    QCOMPARE(QString::fromUtf8(preferences.file()),
+             fileText(QStringList{key + "=1"} + firstRunLines + QStringList{frame}));
+}
+
+void PrefWindowTest::changedControlsReachTheNextBuild() {
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    window.CheckNN()->setChecked(true);
+    window.TextNN()->setText("75");
+    window.CheckTP()->setChecked(false);
+    window.CheckKN()->setChecked(true);
+    window.TextKN()->setText("1,5");
+    window.TextKN2()->setText("");
+    window.TextTanko()->setText("8");
+    window.TextiOM()->setText("Firma Oy Ab");
+    window.ComboiKJ1()->setEditText("ETRS-GK25");
+    window.ComboiKJ2()->setCurrentIndex(4);
+    window.CheckiGR()->setChecked(false);
+    window.CheckKGKN(1)->click();
+
+    ExportSettings expected;
+    expected.checkNN = true;
+    expected.textNN = "75";
+    expected.checkTP = false;
+    expected.checkKN = true;
+    expected.textKN = "1,5";
+    expected.textKN2 = "";
+    expected.textTanko = "8";
+    expected.textiOM = "Firma Oy Ab";
+    expected.comboiKJ1 = "ETRS-GK25";
+    expected.comboiKJ2 = "N2000";
+    expected.checkiGR = false;
+    expected.forceInKg = true;
+    QCOMPARE(fieldsOf(liveExportSettings()), fieldsOf(expected));
+
+    // A build right now uses them.
+    const Kairaus record = weightSounding();
+    const CodeTables tables = CodeTables::filled();
+    QVERIFY(exporttext::teklaText(record, liveExportSettings(), tables)->contains("\r\nNN 75\r\n"));
+    window.tekinfButton(1)->click();
+    QVERIFY(exporttext::teklaText(record, liveExportSettings(), tables)
+                ->contains("\r\nOM Firma_Oy Ab\r\n"));
+}
+
+void PrefWindowTest::quittingWritesTheChangedValues() {
+    Preferences preferences;
+    prefWindow().TextNN()->setText("75");
+    prefWindow().CheckPK()->setChecked(true);
+    prefWindow().VirudEersion(1)->click();
+
+    closePrefWindow();
+    const QString written = QString::fromUtf8(preferences.file());
+    QVERIFY(written.startsWith("vornuver=1\n"));
+    QVERIFY(written.contains("\ntextNN=75\n"));
+    QVERIFY(written.contains("\ntekPK=true\n"));
+    closePrefWindow(); // no window now: nothing happens
+
+    // The next window starts from what was written.
+    Preferences::deleteClosedWindows();
+    EasyPrefs::InitPrefFile();
+    QCOMPARE(prefWindow().TextNN()->text(), "75");
+    QVERIFY(prefWindow().CheckPK()->isChecked());
+    QVERIFY(prefWindow().VirudEersion(1)->isChecked());
+}
+
+void PrefWindowTest::closingReplacesTheFirstCommaAndBlank() {
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    window.TextKN()->setText("1,2,5");
+    window.TextiOM()->setText("a  b c");
+    window.TextiOR()->setText("Tilaaja Oy");
+    window.TextKN2()->setText("x, y");
+    QCOMPARE(liveExportSettings().textiOM, "a  b c");
+
+    window.close();
+    QCOMPARE(EasyPrefs::GetPrefString("textKN", {}), "1.2,5");
+    QCOMPARE(EasyPrefs::GetPrefString("textOM", {}), "a_ b c");
+    QCOMPARE(EasyPrefs::GetPrefString("textOR", {}), "Tilaaja_Oy");
+    QCOMPARE(EasyPrefs::GetPrefString("textKN2", {}), "x, y");
+    QCOMPARE(window.TextKN()->text(), "1,2,5"); // the closed window keeps what was typed
+
+    const ExportSettings next = liveExportSettings(); // a fresh window
+    QCOMPARE(next.textKN, "1.2,5");
+    QCOMPARE(next.textiOM, "a_ b c");
+    QCOMPARE(next.textiOR, "Tilaaja_Oy");
+}
+
+void PrefWindowTest::storedValuesAreLoadedWithoutHandlers() {
+    const QByteArray stored = "tekinf=01\nvornuver=1\ntekTP=false\ntekHM=TRUE\ntextNN=75\n"
+                              "textKN=2.5\ninfFO=false\ntextOM=Firma_Oy\ntextKJ1=OWN\n"
+                              "textKJ2=N2000\ninfKGKN=1\nsavePath=/kept/path\nsaveTo=true\n";
+    Preferences preferences(stored);
+    PrefWindow& window = prefWindow();
+
+    QVERIFY(window.tekinfButton(1)->isChecked());
+    QVERIFY(window.VirudEersion(1)->isChecked());
+    QVERIFY(window.CheckKGKN(1)->isChecked());
+    QVERIFY(!window.CheckTP()->isChecked());
+    QVERIFY(window.CheckHM()->isChecked());
+    QVERIFY(!window.CheckiFO()->isChecked());
+    QCOMPARE(window.TextNN()->text(), "75");
+    QCOMPARE(window.TextKN()->text(), "2.5");
+    QCOMPARE(window.TextiOM()->text(), "Firma_Oy");
+    QCOMPARE(window.ComboiKJ1()->currentText(), "OWN");
+    QCOMPARE(window.ComboiKJ1()->count(), 8); // shown, not added to the list
+    QCOMPARE(window.ComboiKJ2()->currentText(), "N2000");
+    QVERIFY(window.CheckSaveTo()->isChecked());
+    QCOMPARE(window.savePath()->text(), "/kept/path");
+
+    // No handler ran: the choices were not stored again, and the folder was not replaced.
+    QCOMPARE(EasyPrefs::GetPrefString("tekinf", {}), "01");
+    QCOMPARE(preferences.file(), stored);
+}
+
+void PrefWindowTest::storedChoiceOutsideTheGroup_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("7") << QByteArray("tekinf=7\nvornuver=7\ninfKGKN=7\ntextNN=75\n");
+    QTest::newRow("negative") << QByteArray("tekinf=-1\nvornuver=-1\ninfKGKN=-1\ntextNN=75\n");
+    QTest::newRow("not a number") << QByteArray("tekinf=x\nvornuver=x\ninfKGKN=x\ntextNN=75\n");
+}
+
+void PrefWindowTest::storedChoiceOutsideTheGroup() {
+    QFETCH(QByteArray, stored);
+    Preferences preferences(stored);
+    PrefWindow& window = prefWindow();
+    QVERIFY(window.tekinfButton(0)->isChecked());
+    QVERIFY(window.VirudEersion(0)->isChecked());
+    QVERIFY(window.CheckKGKN(0)->isChecked());
+    QCOMPARE(window.exportSettings().layout, ExportLayout::Tekla);
+    QCOMPARE(window.TextNN()->text(), "75"); // the rest still loads
+}
+
+void PrefWindowTest::storedFrameKeepsTheDesignedHeight_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("taller") << QByteArray("prefwin=10,20,300,500\n") << QRect(10, 20, 300, 362);
+    QTest::newRow("designed") << QByteArray("prefwin=40,50,228,362\n") << QRect(40, 50, 228, 362);
+    QTest::newRow("two fields") << QByteArray("prefwin=30,40\n") << QRect(30, 40, 64, 362);
+    QTest::newRow("too wide") << QByteArray("prefwin=0,0,40000,10\n") << QRect(0, 0, 32000, 362);
+}
+
+void PrefWindowTest::storedFrameKeepsTheDesignedHeight() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QRect, frame);
+    Preferences preferences(stored);
+    PrefWindow& window = prefWindow();
+    QCOMPARE(window.geometry(), frame);
+    QCOMPARE(window.minimumSize(), frame.size()); // not resizable
+    QCOMPARE(window.maximumSize(), frame.size());
+    window.close();
+    QCOMPARE(EasyPrefs::GetPrefString("prefwin", {}), QStringLiteral("%1,%2,%3,%4")
+                                                          .arg(frame.left())
+                                                          .arg(frame.top())
+                                                          .arg(frame.width())
+                                                          .arg(frame.height()));
+}
+
+void PrefWindowTest::windowKind() {
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    QCOMPARE(window.windowTitle(), "Config");
+    QCOMPARE(window.size(), QSize(228, 362));
+    QCOMPARE(window.minimumSize(), QSize(228, 362));
+    QCOMPARE(window.maximumSize(), QSize(228, 362));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.isModal());
+
+    QTabWidget* tabs = window.TabPanel1();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), "Config");
+    QCOMPARE(tabs->tabText(1), "Tekla");
+    QCOMPARE(tabs->tabText(2), "Infra");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 228, 362));
+
+    // The save-folder choice is kept but never shown.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.CheckSaveTo()->isVisible());
+    QVERIFY(!window.CanvasFolderButton()->isVisible());
+    QVERIFY(!window.savePath()->isVisible());
+    QCOMPARE(window.CanvasFolderButton()->focusPolicy(), Qt::NoFocus);
+}
+
+void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("design");
+    QTest::newRow("rod weight") << 0 << "TextTanko" << QRect(123, 108, 45, 22);
+    QTest::newRow("cone area unit") << 0 << "Label6" << QRect(172, 141, 50, 20);
+    QTest::newRow("device group") << 0 << "GroupBox1" << QRect(11, 189, 200, 91);
+    QTest::newRow("WiFi above") << 0 << "VirudEersion0" << QRect(24, 217, 167, 20);
+    QTest::newRow("serial below") << 0 << "VirudEersion1" << QRect(24, 249, 167, 20);
+    QTest::newRow("Tekla left") << 0 << "tekinfButton0" << QRect(21, 320, 72, 20);
+    QTest::newRow("Infra right") << 0 << "tekinfButton1" << QRect(107, 320, 72, 20);
+    QTest::newRow("TP") << 1 << "CheckTP" << QRect(20, 38, 100, 20);
+    QTest::newRow("NN value") << 1 << "TextNN" << QRect(139, 103, 49, 22);
+    QTest::newRow("exact weight load") << 1 << "CheckTarkka" << QRect(20, 194, 188, 20);
+    QTest::newRow("OM text") << 2 << "TextiOM" << QRect(81, 59, 127, 22);
+    QTest::newRow("kg") << 2 << "CheckKGKN1" << QRect(158, 192, 39, 20);
+    QTest::newRow("height system") << 2 << "ComboiKJ2" << QRect(20, 302, 188, 20);
+}
+
+void PrefWindowTest::controlsAtTheirDesignedPlaces() {
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(QRect, design);
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    const QHash<QString, QWidget*> controls{{"TextTanko", window.TextTanko()},
+                                            {"Label6", window.Label6()},
+                                            {"GroupBox1", window.GroupBox1()},
+                                            {"VirudEersion0", window.VirudEersion(0)},
+                                            {"VirudEersion1", window.VirudEersion(1)},
+                                            {"tekinfButton0", window.tekinfButton(0)},
+                                            {"tekinfButton1", window.tekinfButton(1)},
+                                            {"CheckTP", window.CheckTP()},
+                                            {"TextNN", window.TextNN()},
+                                            {"CheckTarkka", window.CheckTarkka()},
+                                            {"TextiOM", window.TextiOM()},
+                                            {"CheckKGKN1", window.CheckKGKN(1)},
+                                            {"ComboiKJ2", window.ComboiKJ2()}};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.TabPanel1()->setCurrentIndex(tab);
+    QWidget* shown = controls.value(control);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size()), design);
+}
+
+void PrefWindowTest::systemListsAcceptTypedText() {
+    Preferences preferences;
+    QComboBox* coordinates = prefWindow().ComboiKJ1();
+    QCOMPARE(coordinates->count(), 8);
+    QCOMPARE(coordinates->itemText(0), "HKI");
+    QCOMPARE(coordinates->itemText(7), "ETRS-GK25");
+    QCOMPARE(prefWindow().ComboiKJ2()->itemText(4), "N2000");
+    QCOMPARE(coordinates->completer(), nullptr);
+
+    coordinates->setFocus();
+    QTest::keyClicks(coordinates, "KK");
+    QCOMPARE(coordinates->currentText(), "KK"); // not completed to "KKJ2"
+    QTest::keyClick(coordinates, Qt::Key_Return);
+    QCOMPARE(coordinates->count(), 8); // not added to the list
+    QCOMPARE(liveExportSettings().comboiKJ1, "KK");
+
+    // Rod weight and cone area take up to four digits.
+    QLineEdit* rodWeight = prefWindow().TextTanko();
+    rodWeight->clear();
+    QTest::keyClicks(rodWeight, "12a3.456");
+    QCOMPARE(rodWeight->text(), "1234");
+}
+
+void PrefWindowTest::saveFolderChoice() {
+    Preferences preferences;
+    ScriptedFolderChooser chooser;
+    seams::Override<FolderChooser> chooserOverride(chooser);
+    PrefWindow& window = prefWindow();
+    FolderButton* button = window.CanvasFolderButton();
+
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    window.CheckSaveTo()->setChecked(true);
+    QCOMPARE(window.savePath()->text(), QDir::toNativeSeparators(desktop));
+    QCOMPARE(window.savePath()->toolTip(), QDir::toNativeSeparators(desktop));
+    QCOMPARE(button->toolTip(), QFileInfo(desktop).fileName());
+
+    chooser.answer = preferences.seams.folders.root() + "/Vienti";
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(chooser.asked, 1);
+    QCOMPARE(window.savePath()->text(), QDir::toNativeSeparators(chooser.answer));
+    QCOMPARE(button->toolTip(), "Vienti");
+
+    chooser.answer.clear(); // cancelled: nothing changes
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(chooser.asked, 2);
+    QCOMPARE(button->toolTip(), "Vienti");
+
+    window.CheckSaveTo()->setChecked(false);
+    QCOMPARE(window.savePath()->text(), QString());
+    QCOMPARE(window.savePath()->toolTip(), QString());
+    QCOMPARE(button->toolTip(), QString());
+}
+
+void PrefWindowTest::failedWriteIsReported_data() {
+    QTest::addColumn<bool>("quitting");
+    QTest::newRow("closed by the user") << false;
+    QTest::newRow("program quits") << true;
+}
+
+void PrefWindowTest::failedWriteIsReported() {
+    QFETCH(bool, quitting);
+    const QByteArray before = "textNN=60\n";
+    Preferences preferences(before);
+    prefWindow().TextNN()->setText("75");
+    {
+        const FileSizeLimit limit(before.size() + 10);
+        if (quitting)
+            closePrefWindow();
+        else
+            prefWindow().close();
+    }
+    QCOMPARE(preferences.file(), before); // the write failed and left the file whole
+    QCOMPARE(preferences.seams.messages.shown,
+             QStringList{"Error accessing file\n" +
+                         QDir::toNativeSeparators(EasyPrefs::prefFilePath())});
+    QCOMPARE(EasyPrefs::GetPrefString("textNN", {}), "75"); // still in memory
+}
+
+QTEST_MAIN(PrefWindowTest)
+#include "tst_prefwindow.moc"
