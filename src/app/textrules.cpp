@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -24,25 +25,51 @@ qsizetype skipBlanks(QStringView text) {
     return i;
 }
 
+// The digits of a number read as one whole number, while it has at most 15 of them.
+struct DigitRun {
+    static constexpr int maxDigits = 15;
+    qint64 digits = 0;
+    int count = 0;
+    int afterPoint = 0;
+
+    void add(QChar digit, bool fraction) {
+        if (++count <= maxDigits)
+            digits = digits * 10 + (digit.unicode() - u'0');
+        afterPoint += fraction ? 1 : 0;
+    }
+
+    // A number of at most 15 digits needs no general conversion: its digits are exact in a
+    // double, and so is the power of ten it is divided by, so the one division rounds correctly,
+    // to the very double the general conversion gives. Reading sounding files reads millions of
+    // such numbers.
+    bool exact() const { return count <= maxDigits; }
+    double value(bool negative) const {
+        static constexpr std::array<double, maxDigits + 1> powersOfTen = {
+            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = double(digits) / powersOfTen[afterPoint];
+        return negative ? -magnitude : magnitude;
+    }
+};
+
 } // namespace
 
 double val(QStringView text) {
     qsizetype i = skipBlanks(text);
     const qsizetype start = i;
+    const bool negative = i < text.size() && text[i] == u'-';
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    const qsizetype digitsStart = i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    bool anyDigit = i > digitsStart;
+    DigitRun run;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        run.add(text[i], false);
     if (i < text.size() && text[i] == u'.') {
-        const qsizetype fractionStart = ++i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        anyDigit = anyDigit || i > fractionStart;
+        for (++i; i < text.size() && isDigit(text[i]); ++i)
+            run.add(text[i], true);
     }
-    if (!anyDigit)
+    if (run.count == 0)
         return 0.0;
+    if (run.exact())
+        return run.value(negative);
     bool ok = false;
     const double value = text.mid(start, i - start).toString().toDouble(&ok);
     return ok ? value : 0.0;
@@ -123,6 +150,15 @@ QString normaliseLineEnds(const QString& text) {
 }
 
 QString decodeLines(const QByteArray& bytes) {
+    // Most texts are valid UTF-8 throughout: then so is every line, and the whole text decodes at
+    // once to the same characters. A text holding a byte-order mark goes line by line, since each
+    // line's decoding drops a mark at its start.
+    if (!bytes.contains("\xEF\xBB\xBF")) {
+        QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = whole.decode(bytes);
+        if (!whole.hasError())
+            return decoded;
+    }
     QString result;
     result.reserve(bytes.size());
     qsizetype start = 0;

@@ -19,14 +19,26 @@ const QString partialWebPointTag = QStringLiteral("tp");
 const QString pointPicture = QStringLiteral("job");
 const QString partialPointPicture = QStringLiteral("job2");
 
-KairausPtr newRecord(const QString& fileName, const QString& file) {
+KairausPtr newRecord(const QString& fileName, const QString& file,
+                     const soundingname::JobPoint& jobPoint) {
     auto record = std::make_shared<Kairaus>();
-    const soundingname::JobPoint jobPoint = soundingname::jobPointOf(fileName);
     record->setFName(fileName);
     record->localFile = file;
     record->tyonumero = jobPoint.job;
     record->pistenumero = jobPoint.point;
     return record;
+}
+
+// Whether a job text is the given job's, whatever its letter case. A job without letters, such
+// as a job number, can only be matched by itself (no character folds to a digit or a sign), so the
+// quick exact comparison answers for it: an expansion compares its job with every sounding listed.
+auto jobMatcher(const QString& job) {
+    const bool caseless = std::all_of(job.begin(), job.end(), [](QChar c) {
+        return c.unicode() < 128 && !QChar::isLetter(c.unicode());
+    });
+    return [job, caseless](const QString& text) {
+        return caseless ? text == job : textrules::textEq(text, job);
+    };
 }
 
 } // namespace
@@ -42,7 +54,7 @@ void JobPointListing::addWebJobs(const QString& reply) {
     for (const QString& item : reply.split(u' ')) {
         if (item.isEmpty() || textrules::textEq(item, u"ok"))
             continue;
-        webRecords.append(newRecord(item, QString()));
+        webRecords.append(newRecord(item, QString(), soundingname::jobPointOf(item)));
     }
     addJobRows(webRecords, webJobTag);
 }
@@ -54,22 +66,29 @@ void JobPointListing::addLocalJobs(const QString& folder) {
         return;
 
     struct Entry {
-        QString name;
+        soundingname::ListOrder order;
         QString path;
         soundingname::JobPoint jobPoint;
     };
     std::vector<Entry> entries;
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (info.isDir() || !soundingname::isLocalSoundingName(info.fileName()))
+    // Unsorted: the order below is complete, since no two files of a folder share a name.
+    const QFileInfoList infos =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    entries.reserve(infos.size());
+    for (const QFileInfo& info : infos) {
+        const QString name = info.fileName();
+        if (info.isDir() || !soundingname::isLocalSoundingName(name))
             continue;
-        entries.push_back(
-            {info.fileName(), info.absoluteFilePath(), soundingname::jobPointOf(info.fileName())});
+        soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
+        entries.push_back({soundingname::listOrderOf(name, jobPoint), info.absoluteFilePath(),
+                           std::move(jobPoint)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return soundingname::listedBefore(a.name, a.jobPoint, b.name, b.jobPoint);
+        return soundingname::listedBefore(a.order, b.order);
     });
+    localRecords.reserve(qsizetype(entries.size()));
     for (const Entry& entry : entries)
-        localRecords.append(newRecord(entry.name, entry.path));
+        localRecords.append(newRecord(entry.order.name, entry.path, entry.jobPoint));
     addJobRows(localRecords, localJobTag);
 }
 
@@ -94,26 +113,28 @@ void JobPointListing::expandRememberedJobs() {
 
 void JobPointListing::addPointRows(int jobRow) {
     const QString tag = rows.cellTag(jobRow, 0);
-    const QString job = rows.cellText(jobRow);
+    const auto sameJob = jobMatcher(rows.cellText(jobRow));
+    // A job of thousands of soundings is added in one insertion.
+    QList<JobPointModel::PointRow> points;
     if (textrules::textEq(tag, localJobTag)) {
         for (const KairausPtr& record : std::as_const(localRecords)) {
-            if (textrules::textEq(record->tyonumero, job))
-                rows.addChild(jobRow, record->pistenumero, pointPicture, localPointTag, record);
+            if (sameJob(record->tyonumero))
+                points.append({record->pistenumero, pointPicture, localPointTag, record});
         }
     } else if (textrules::textEq(tag, webJobTag)) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
-            if (!textrules::textEq(record->tyonumero, job))
+            if (!sameJob(record->tyonumero))
                 continue;
             if (soundingname::isCompleteWebName(record->fName()))
-                rows.addChild(jobRow, record->pistenumero, pointPicture, completeWebPointTag,
-                              record);
+                points.append({record->pistenumero, pointPicture, completeWebPointTag, record});
             else if (soundingname::isPartialWebName(record->fName()))
-                rows.addChild(jobRow, record->pistenumero, partialPointPicture, partialWebPointTag,
-                              record);
+                points.append(
+                    {record->pistenumero, partialPointPicture, partialWebPointTag, record});
             else
-                rows.addChild(jobRow, record->pistenumero, QString(), QString(), record);
+                points.append({record->pistenumero, QString(), QString(), record});
         }
     }
+    rows.addChildren(jobRow, points);
 }
 
 void JobPointListing::addJobRows(const QList<KairausPtr>& records, const QString& tag) {

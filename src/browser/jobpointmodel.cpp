@@ -30,20 +30,27 @@ int JobPointModel::addFolder(const QString& text, const QString& tag) {
 
 int JobPointModel::addChild(int folderRow, const QString& text, const QString& picture,
                             const QString& tag, const KairausPtr& record) {
+    return addChildren(folderRow, {{text, picture, tag, record}});
+}
+
+int JobPointModel::addChildren(int folderRow, const QList<PointRow>& points) {
     const Place place = placeOf(folderRow);
-    if (place.folder < 0 || place.point >= 0 || !folders[place.folder].expanded)
+    if (place.folder < 0 || place.point >= 0 || !folders[place.folder].expanded || points.isEmpty())
         return -1;
     Folder& folder = folders[place.folder];
-    const int point = int(folder.points.size());
-    beginInsertRows(index(place.folder, 0), point, point);
-    Row row;
-    row.text = text;
-    row.tags[0] = tag;
-    row.picture = picture;
-    row.record = record;
-    folder.points.push_back(std::move(row));
+    const int first = int(folder.points.size());
+    beginInsertRows(index(place.folder, 0), first, first + int(points.size()) - 1);
+    folder.points.reserve(folder.points.size() + points.size());
+    for (const PointRow& point : points) {
+        Row row;
+        row.text = point.text;
+        row.tags[0] = point.tag;
+        row.picture = point.picture;
+        row.record = point.record;
+        folder.points.push_back(std::move(row));
+    }
     endInsertRows();
-    return folderRow + 1 + point;
+    return folderRow + 1 + first;
 }
 
 int JobPointModel::listRowCount() const {

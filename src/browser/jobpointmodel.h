@@ -35,6 +35,17 @@ public:
     int addChild(int folderRow, const QString& text, const QString& picture, const QString& tag,
                  const KairausPtr& record);
 
+    // A point row to add: its text, row picture, column-0 tag and sounding record.
+    struct PointRow {
+        QString text;
+        QString picture;
+        QString tag;
+        KairausPtr record;
+    };
+    // Appends point rows, in order, below the last point row of an expanded job row, in one
+    // insertion however many there are; returns the row of the first, or -1 when none was added.
+    int addChildren(int folderRow, const QList<PointRow>& points);
+
     // The number of rows shown.
     int listRowCount() const;
     bool isFolder(int row) const;

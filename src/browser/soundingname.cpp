@@ -27,17 +27,16 @@ bool isPartialWebName(QStringView fileName) {
     return fileName.endsWith(u".vornupart", Qt::CaseInsensitive);
 }
 
-bool listedBefore(const QString& nameA, const JobPoint& a, const QString& nameB,
-                  const JobPoint& b) {
-    const double jobA = textrules::val(a.job);
-    const double jobB = textrules::val(b.job);
-    if (jobA != jobB)
-        return jobA < jobB;
-    const double pointA = textrules::val(a.point);
-    const double pointB = textrules::val(b.point);
-    if (pointA != pointB)
-        return pointA < pointB;
-    return nameA < nameB;
+ListOrder listOrderOf(const QString& fileName, const JobPoint& jobPoint) {
+    return {textrules::val(jobPoint.job), textrules::val(jobPoint.point), fileName};
+}
+
+bool listedBefore(const ListOrder& a, const ListOrder& b) {
+    if (a.job != b.job)
+        return a.job < b.job;
+    if (a.point != b.point)
+        return a.point < b.point;
+    return a.name < b.name;
 }
 
 } // namespace soundingname

@@ -24,8 +24,17 @@ bool isLocalSoundingName(QStringView fileName);
 bool isCompleteWebName(QStringView fileName);
 bool isPartialWebName(QStringView fileName);
 
-// The order of the local soundings: by the number the job text begins with, then by the number
-// the point text begins with (a text that begins with no number counts 0), then by file name.
-bool listedBefore(const QString& nameA, const JobPoint& a, const QString& nameB, const JobPoint& b);
+// What the local soundings are ordered by: the number the job text begins with, then the number
+// the point text begins with (a text that begins with no number counts 0), then the file name.
+// Taken once per file, so sorting a large folder compares ready numbers.
+struct ListOrder {
+    double job = 0;
+    double point = 0;
+    QString name;
+};
+
+ListOrder listOrderOf(const QString& fileName, const JobPoint& jobPoint);
+
+bool listedBefore(const ListOrder& a, const ListOrder& b);
 
 } // namespace soundingname

@@ -5,6 +5,8 @@
 #include "infra/numbertext.h"
 #include "infra/textguards.h"
 
+#include <QStringBuilder>
+
 namespace exporttext {
 
 namespace {
@@ -13,9 +15,12 @@ QString column(double value, QStringView picture, qint64 width) {
     return rightAligned(numbertext::withPicture(value, picture), width);
 }
 
+// Two texts joined by % are copied and appended, so a joining of two starts from a view: the text
+// is then written once at its full length.
+
 // Two blanks and the depth in metres right-aligned in seven columns: every data line starts so.
 QString depthLead(const ExportRow& row) {
-    return QStringLiteral("  ") + column(row.syv, u"##.00", 7);
+    return QStringView(u"  ") % column(row.syv, u"##.00", 7);
 }
 
 // The soil code that ends a data line. The Infra layout, and CPTU lines in both layouts, write
@@ -27,8 +32,8 @@ QString soilCode(qint64 method, ExportLayout layout, const ExportRow& row,
 }
 
 QString pressHammerColumns(const ExportRow& row, const ExportSettings& settings) {
-    return rightAligned(tvoimaHP(row.dataVoima, row, settings), 8) + rightAligned(pharvo1(row), 5) +
-           QStringLiteral("  ") + poh(row.bdata1);
+    return rightAligned(tvoimaHP(row.dataVoima, row, settings), 8) % rightAligned(pharvo1(row), 5) %
+           QStringLiteral("  ") % poh(row.bdata1);
 }
 
 // The Infra layout writes the force in kN unless its force unit is kilograms.
@@ -36,7 +41,7 @@ QString weightColumns(ExportLayout layout, const ExportRow& row, const ExportSet
     const QString load = layout == ExportLayout::Infra && !settings.forceInKg
                              ? column(row.dataVoima, u"##.00", 7)
                              : rightAligned(tarkka(row.dataVoima, settings), 5);
-    return load + rightAligned(papk(row, settings), 5);
+    return QStringView(load) % rightAligned(papk(row, settings), 5);
 }
 
 QString drillRigColumns(const ExportRow& row) {
@@ -48,15 +53,15 @@ QString cptuColumns(ExportLayout layout, const ExportRow& row) {
     const QString cone = column(row.data2, u"###.0", 6);
     const QString skinFriction = column(row.data4 * 66.6, u"####.0", 7);
     if (layout == ExportLayout::Infra)
-        return QStringLiteral(" 0.00") + skinFriction + cone + porePressure;
-    return porePressure + cone + skinFriction;
+        return QStringLiteral(" 0.00") % skinFriction % cone % porePressure;
+    return porePressure % cone % skinFriction;
 }
 
 QString mwdColumns(ExportLayout layout, const ExportRow& row) {
-    return column(row.vara4 * 6.0, u"###", 5) + column(row.dataVoima, u"##.00", 7) +
-           column(row.data5, u"###", 5) +
-           (layout == ExportLayout::Infra ? QStringLiteral("  -") : QStringLiteral("  0")) +
-           column(row.dataVaanto, u"###", 5) + column(row.data7, u"###", 5) + QStringLiteral("  ") +
+    return column(row.vara4 * 6.0, u"###", 5) % column(row.dataVoima, u"##.00", 7) %
+           column(row.data5, u"###", 5) %
+           (layout == ExportLayout::Infra ? QStringLiteral("  -") : QStringLiteral("  0")) %
+           column(row.dataVaanto, u"###", 5) % column(row.data7, u"###", 5) % QStringLiteral("  ") %
            (row.bdata2 ? u'1' : u'0');
 }
 
@@ -86,7 +91,9 @@ bool hasDataLines(qint64 method) {
 
 QString dataLine(qint64 method, ExportLayout layout, const ExportRow& row,
                  const ExportSettings& settings, const CodeTables& tables) {
-    return depthLead(row) + methodColumns(method, layout, row, settings) + u' ' +
+    // Each piece is written once into a text of the right length: an export writes a line for
+    // every exported row.
+    return depthLead(row) % methodColumns(method, layout, row, settings) % u' ' %
            soilCode(method, layout, row, tables);
 }
 

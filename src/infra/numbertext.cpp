@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace numbertext {
@@ -39,6 +40,22 @@ bool hasNonZeroDigit(QStringView digits) {
     return false;
 }
 
+// The magnitude rounded to `decimals` decimals, exactly as QString::number writes it with 'f'. A
+// whole number below 2^53 needs no rounding: its integer digits, then the point and zeros. Many
+// columns hold whole numbers (torque, rotation, flushing pressure), and the general conversion
+// costs far more than the digits.
+QString roundedText(double magnitude, int decimals) {
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
+    if (magnitude >= exactIntegers || magnitude != std::floor(magnitude))
+        return QString::number(magnitude, 'f', decimals);
+    QString text = QString::number(qint64(magnitude));
+    if (decimals > 0) {
+        text += u'.';
+        text.resize(text.size() + decimals, u'0');
+    }
+    return text;
+}
+
 } // namespace
 
 QString withPicture(double value, QStringView picture) {
@@ -46,23 +63,35 @@ QString withPicture(double value, QStringView picture) {
         return QStringLiteral("-");
     const PictureShape shape = shapeOf(picture);
     // QString::number never uses the system language, so the point is always ".".
-    const QString rounded = QString::number(std::abs(value), 'f', shape.decimals);
+    const QString rounded = roundedText(std::abs(value), shape.decimals);
     const qsizetype point = rounded.indexOf(u'.');
-    QString integerDigits = point < 0 ? rounded : rounded.left(point);
-    QString decimals = point < 0 ? QString() : rounded.mid(point + 1);
+    // The pieces are read in place and the text is written once: an export writes a picture for
+    // every column of every row.
+    QStringView integerDigits = point < 0 ? QStringView(rounded) : QStringView(rounded).left(point);
+    QStringView decimals = point < 0 ? QStringView() : QStringView(rounded).mid(point + 1);
 
     if (integerDigits == u"0")
-        integerDigits.clear();
-    if (integerDigits.size() < shape.requiredIntegerDigits)
-        integerDigits.prepend(QString(shape.requiredIntegerDigits - integerDigits.size(), u'0'));
+        integerDigits = {};
+    const qsizetype leadingZeros =
+        std::max<qsizetype>(0, shape.requiredIntegerDigits - integerDigits.size());
     while (decimals.size() > shape.requiredDecimals && decimals.endsWith(u'0'))
         decimals.chop(1);
 
-    QString text = shape.hasPoint ? integerDigits + u'.' + decimals : integerDigits;
-    if (text.isEmpty())
+    const qsizetype length =
+        leadingZeros + integerDigits.size() + (shape.hasPoint ? 1 + decimals.size() : 0);
+    if (length == 0)
         return QStringLiteral("0");
-    if (value < 0 && hasNonZeroDigit(rounded))
-        text.prepend(u'-');
+    const bool negative = value < 0 && hasNonZeroDigit(rounded);
+    QString text;
+    text.reserve(length + (negative ? 1 : 0));
+    if (negative)
+        text += u'-';
+    text.resize(text.size() + leadingZeros, u'0');
+    text += integerDigits;
+    if (shape.hasPoint) {
+        text += u'.';
+        text += decimals;
+    }
     return text;
 }
 

@@ -6,6 +6,8 @@
 #include "infra/headerlines.h"
 #include "record/kairaus.h"
 
+#include <QStringBuilder>
+
 namespace exporttext {
 
 namespace {
@@ -27,12 +29,12 @@ void appendRows(QString& text, const Kairaus& record, qsizetype lastRow, ExportL
     const bool commentsFirst = layout == ExportLayout::Tekla ? settings.checkHM : settings.checkiHM;
     const auto appendRow = [&](qsizetype index) {
         const ExportRow row = exportRowAt(record, index);
-        const QString data = dataLine(method, layout, row, settings, tables) + lineEnd;
+        const QString data = dataLine(method, layout, row, settings, tables);
         if (!commentsFirst)
-            text += data;
+            text += data % lineEnd;
         appendLines(text, commentLines(method, layout, row, tables));
         if (commentsFirst)
-            text += data;
+            text += data % lineEnd;
     };
     for (qsizetype index = 0; index <= lastRow; ++index) {
         if (record.bdata3[index])

@@ -1,5 +1,7 @@
 #include "infra/textguards.h"
 
+#include <algorithm>
+
 namespace exporttext {
 
 QString kjkys(const QString& text) {
@@ -24,14 +26,24 @@ QString poh(bool hammered) {
     return hammered ? QStringLiteral("H") : QStringLiteral("P");
 }
 
-QString Spacet(qint64 width, qint64 length) {
+namespace {
+
+// How many blanks Spacet() writes.
+qint64 spacetBlanks(qint64 width, qint64 length) {
     if (width == 2)
-        return QStringLiteral(" ");
+        return 1;
     if (width == 3)
-        return length == 1 ? QStringLiteral("  ") : QStringLiteral(" ");
+        return length == 1 ? 2 : 1;
     if (width >= 4 && width <= 8 && length >= 1 && length < width)
-        return QString(width - length, u' ');
-    return {};
+        return width - length;
+    return 0;
+}
+
+} // namespace
+
+QString Spacet(qint64 width, qint64 length) {
+    const qint64 blanks = spacetBlanks(width, length);
+    return blanks > 0 ? QString(blanks, u' ') : QString();
 }
 
 qint64 charCount(QStringView text) {
@@ -44,7 +56,15 @@ qint64 charCount(QStringView text) {
 }
 
 QString rightAligned(const QString& text, qint64 width) {
-    return Spacet(width, charCount(text)) + text;
+    const qint64 blanks = spacetBlanks(width, charCount(text));
+    // A text that fills its width is shared, not copied; another is written once at its width:
+    // an export aligns every column of every row.
+    if (blanks == 0)
+        return text;
+    QString aligned(blanks + text.size(), Qt::Uninitialized);
+    std::fill_n(aligned.data(), blanks, u' ');
+    std::copy(text.cbegin(), text.cend(), aligned.data() + blanks);
+    return aligned;
 }
 
 QString leftChars(const QString& text, qint64 n) {

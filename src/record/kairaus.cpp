@@ -6,21 +6,30 @@ void Kairaus::setAodata2(qint64 code) {
     avattu = true;
 }
 
-void Kairaus::newClean() {
+template <class Action> void Kairaus::forEachRowList(Action action) {
     for (QList<double>* list : {&syv,   &data1, &data2, &data3,  &data4,     &data5,     &data6,
                                 &data7, &data8, &data9, &data10, &data11,    &data12,    &vara1,
                                 &vara2, &vara3, &vara4, &vara5,  &dataVoima, &dataVaanto})
-        list->clear();
+        action(*list);
     for (QList<bool>* list : {&bdata1, &bdata2, &bdata3, &bdata4})
-        list->clear();
+        action(*list);
     for (QList<qint64>* list : {&idata1, &idata2, &idata3})
-        list->clear();
-    tx.clear();
+        action(*list);
+    action(tx);
+}
+
+void Kairaus::newClean() {
+    forEachRowList([](auto& list) { list.clear(); });
     aodata1 = 0;
     setAodata2(0);
     for (QString& line : info)
         line.clear();
     dFilePart.clear();
+}
+
+void Kairaus::reserveRows(qsizetype rows) {
+    forEachRowList([rows](auto& list) { list.reserve(rows); });
+    dFilePart.reserve(rows);
 }
 
 QString Kairaus::dFilePartParse() const {

@@ -64,6 +64,9 @@ public:
     // and stop codes; done, laji, fName, localFile and tekla keep their values.
     void newClean();
 
+    // Makes room for `rows` data rows in every per-row list, so a long read does not regrow them.
+    void reserveRows(qsizetype rows);
+
     // The number of data rows held.
     qsizetype rowCount() const { return dFilePart.size(); }
 
@@ -80,6 +83,9 @@ public:
     bool saveFileLocal();
 
 private:
+    // Applies an action to every per-row list but the raw data lines.
+    template <class Action> void forEachRowList(Action action);
+
     qint64 maodata2 = 0;
     bool mdone = false;
     QString mfName;

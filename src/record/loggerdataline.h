@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 // The raw data line of a sounding file that one logger data line becomes, by the template of the
 // logger's method text.
@@ -10,9 +11,11 @@ namespace loggerdataline {
 // Method texts "1" to "5" have a template; data lines of any other method are not written.
 bool hasTemplate(const QString& method);
 
-// The 26-field raw data line for the logger fields d0 (depth), d1 and d2 (measured values) and
-// d3 (soil code of the depth, which also picks the variant of methods "1" and "2"), with the
-// two-digit soil code `soilCode`. Needs a method with a template and at least four fields.
-QString rawDataLine(const QString& method, const QStringList& fields, const QString& soilCode);
+// Appends to `text` the 26-field raw data line for the logger fields d0 (depth), d1 and d2
+// (measured values) and d3 (soil code of the depth, which also picks the variant of methods "1"
+// and "2"), with the two-digit soil code `soilCode`, without a line end. Needs a method with a
+// template and at least four fields.
+void appendRawDataLine(QString& text, const QString& method, const QList<QStringView>& fields,
+                       const QString& soilCode);
 
 } // namespace loggerdataline

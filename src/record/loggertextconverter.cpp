@@ -30,8 +30,9 @@ QString dataFolder() {
     return QDir().mkpath(folder) ? folder : QString();
 }
 
-// Cuts text at every mark, whatever its letter case.
-QStringList cut(const QString& text, const QString& mark) {
+// Cuts text at every mark, whatever its letter case. The pieces are read in place: a logger dump
+// holds hundreds of thousands of them.
+QList<QStringView> cut(QStringView text, const QString& mark) {
     return text.split(mark, Qt::KeepEmptyParts, Qt::CaseInsensitive);
 }
 
@@ -115,8 +116,8 @@ ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks&
     }
     bool newData = false;
     // The piece before the first record mark belongs to no record.
-    const QStringList records = cut(text, marks.record).mid(1);
-    for (const QString& record : records) {
+    const QList<QStringView> records = cut(text, marks.record).mid(1);
+    for (const QStringView record : records) {
         const std::optional<SoundingText> sounding = soundingText(record, marks);
         if (!sounding) {
             outcome.recordsSkipped = true;
@@ -137,10 +138,10 @@ ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks&
 }
 
 std::optional<LoggerTextConverter::SoundingText>
-LoggerTextConverter::soundingText(const QString& record, const Marks& marks) {
+LoggerTextConverter::soundingText(QStringView record, const Marks& marks) {
     setCl(QStringLiteral("0"));
-    const QStringList pieces = cut(record, marks.dataLine);
-    const QStringList header = splitPieces(pieces.front(), QStringLiteral(","));
+    const QList<QStringView> pieces = cut(record, marks.dataLine);
+    const QStringList header = splitPieces(pieces.front().toString(), QStringLiteral(","));
     if (header.size() < headerFieldCount)
         return std::nullopt;
     const QString& job = header[0];
@@ -160,14 +161,18 @@ LoggerTextConverter::soundingText(const QString& record, const Marks& marks) {
         sounding.text += line + lineEnd;
 
     if (loggerdataline::hasTemplate(method)) {
+        // Room for every data line at its usual length, so the text grows once.
+        constexpr qsizetype usualLineLength = 105;
+        sounding.text.reserve(sounding.text.size() + pieces.size() * usualLineLength);
         for (qsizetype i = 1; i < pieces.size(); ++i) {
-            const QStringList fields = splitPieces(pieces[i], QStringLiteral(","));
+            const QList<QStringView> fields = pieces[i].split(u',');
             if (fields.size() < dataFieldCount) {
                 sounding.linesSkipped = true;
                 continue;
             }
             const QString soilCode = maalaji(fields[3]);
-            sounding.text += loggerdataline::rawDataLine(method, fields, soilCode) + lineEnd;
+            loggerdataline::appendRawDataLine(sounding.text, method, fields, soilCode);
+            sounding.text += lineEnd;
         }
     }
     // The start code is always 0; the stop code is the last one the logger reported.
@@ -175,13 +180,13 @@ LoggerTextConverter::soundingText(const QString& record, const Marks& marks) {
     return sounding;
 }
 
-QString LoggerTextConverter::maalaji(const QString& loggerCode) {
+QString LoggerTextConverter::maalaji(QStringView loggerCode) {
     qint64 code = textrules::intVal(loggerCode);
     // Codes 101 to 199 mean the same as 1 to 99.
     if (code > 100 && code < 200)
         code -= 100;
     if (code >= 91 && code <= 95) {
-        setCl(loggerCode.right(2));
+        setCl(loggerCode.right(2).toString());
         return QStringLiteral("00");
     }
     return soilCodeOf(code);

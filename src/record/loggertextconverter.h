@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -38,7 +39,7 @@ public:
 
     // The two-digit soil code of a logger soil code d3; the stop codes 91 to 95 (also 191 to
     // 195) give "00" and set the stop code.
-    QString maalaji(const QString& loggerCode);
+    QString maalaji(QStringView loggerCode);
 
     // The year of a sounding logged in the given month: a month later than the current one
     // belongs to the previous year.
@@ -63,7 +64,7 @@ private:
 
     ConversionOutcome convert(const QString& text, const Marks& marks);
     // The sounding file of one record; none when its header is too short.
-    std::optional<SoundingText> soundingText(const QString& record, const Marks& marks);
+    std::optional<SoundingText> soundingText(QStringView record, const Marks& marks);
 
     QString mcl;
 };

@@ -3,9 +3,12 @@
 #include "app/textrules.h"
 #include "record/kairaus.h"
 
+#include <QStringView>
+
+#include <array>
+
 using textrules::flagVal;
 using textrules::intVal;
-using textrules::splitPieces;
 using textrules::val;
 
 namespace soundingfileformat {
@@ -14,11 +17,53 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
 
+// The fields of one line, cut at every comma; only as many as a data line has are kept, the
+// count tells how many there were.
+struct LineFields {
+    std::array<QStringView, dataLineFieldCount> fields;
+    qsizetype count = 0;
+};
+
+void cutFields(QStringView line, LineFields& cut) {
+    cut.count = 0;
+    if (line.isEmpty())
+        return;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != u',')
+            continue;
+        if (cut.count < dataLineFieldCount)
+            cut.fields[cut.count] = line.sliced(start, i - start);
+        ++cut.count;
+        start = i + 1;
+    }
+}
+
+// The lines of a text with any line ends: CR LF, LF and a lone CR each end a line. A text ending
+// with a line end yields a last, empty line; the empty text yields none.
+QList<QStringView> linesOf(QStringView text) {
+    QList<QStringView> lines;
+    if (text.isEmpty())
+        return lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.sliced(start));
+    return lines;
+}
+
 // Appends one entry to every per-row list and keeps the line itself.
-void appendDataRow(Kairaus& record, const QString& line, const QStringList& fields) {
+void appendDataRow(Kairaus& record, QStringView line, const LineFields& cut) {
     // The file holds centimetres and kilograms; the record holds metres and kilonewtons.
     constexpr double centimetresPerMetre = 100.0;
     constexpr double kilogramsPerKilonewton = 102.0;
+    const auto& fields = cut.fields;
 
     record.syv.append(val(fields[0]) / centimetresPerMetre);
     record.data1.append(val(fields[1]) / kilogramsPerKilonewton);
@@ -49,32 +94,35 @@ void appendDataRow(Kairaus& record, const QString& line, const QStringList& fiel
     const bool firstColumns = fields[12] == u"0";
     record.dataVoima.append(val(fields[firstColumns ? 1 : 2]) / kilogramsPerKilonewton);
     record.dataVaanto.append(val(fields[firstColumns ? 3 : 4]));
-    record.tx.append(fields[25]);
+    record.tx.append(fields[25].toString());
     record.laji = intVal(fields[8]);
-    record.dFilePart.append(line);
+    record.dFilePart.append(line.toString());
 }
 
 } // namespace
 
 bool readInto(Kairaus& record, const QString& text) {
-    // A text ending with a line end yields a last, empty line.
-    const QStringList lines = splitPieces(textrules::normaliseLineEnds(text), QStringLiteral("\n"));
+    // The lines are read in place: a file of thousands of rows is cut without copying it.
+    const QList<QStringView> lines = linesOf(text);
     if (lines.size() < Kairaus::headerLineCount)
         return false;
     for (int i = 0; i < Kairaus::headerLineCount; ++i)
-        record.info[i] = lines[i];
+        record.info[i] = lines[i].toString();
+    // At most one row per remaining line.
+    record.reserveRows(lines.size() - Kairaus::headerLineCount);
+    LineFields cut;
     for (qsizetype i = Kairaus::headerLineCount; i < lines.size(); ++i) {
-        const QStringList fields = splitPieces(lines[i], QStringLiteral(","));
-        if (fields.isEmpty())
+        cutFields(lines[i], cut);
+        if (cut.count == 0)
             break; // an empty line ends the data
-        if (fields.size() == 2) {
-            record.aodata1 = intVal(fields[0]);
-            record.setAodata2(intVal(fields[1]));
+        if (cut.count == 2) {
+            record.aodata1 = intVal(cut.fields[0]);
+            record.setAodata2(intVal(cut.fields[1]));
             record.setDone(true);
             break;
         }
-        if (fields.size() == dataLineFieldCount)
-            appendDataRow(record, lines[i], fields);
+        if (cut.count == dataLineFieldCount)
+            appendDataRow(record, lines[i], cut);
         // Lines of any other field count are no data lines and are not kept.
     }
     return true;

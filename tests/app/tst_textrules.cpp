@@ -13,6 +13,8 @@ class TextRulesTest : public QObject {
 private Q_SLOTS:
     void leadingNumber_data();
     void leadingNumber();
+    void numbersReadToTheSameDouble_data();
+    void numbersReadToTheSameDouble();
     void integersSaturate_data();
     void integersSaturate();
     void doublesToIntegers();
@@ -56,6 +58,48 @@ void TextRulesTest::leadingNumber() {
     QCOMPARE(val(text), number);
     QCOMPARE(intVal(text), integer);
     QCOMPARE(flagVal(text), flag);
+}
+
+void TextRulesTest::numbersReadToTheSameDouble_data() {
+    QTest::addColumn<QString>("text");
+
+    // Short numbers take a quick path, long ones the general conversion: both must give exactly
+    // the double of the general conversion, sign of zero included.
+    for (const char* text : {"0.1",
+                             "0.3",
+                             "1.005",
+                             "2.675",
+                             "-0.0",
+                             "-0",
+                             "+.5",
+                             "-.25",
+                             "-5.",
+                             "00125",
+                             "0204",
+                             "+0000",
+                             "-0200",
+                             "12.5",
+                             "0.000000000000001",
+                             "999999999999999",
+                             "99999999999999.9",
+                             "9999999999999999",
+                             "0.1234567890123456789",
+                             "123456789012345678901234567890",
+                             "9007199254740993",
+                             "1.7976931348623157",
+                             "4.35"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TextRulesTest::numbersReadToTheSameDouble() {
+    QFETCH(QString, text);
+    bool ok = false;
+    const double general = text.toDouble(&ok);
+    QVERIFY(ok);
+    const double read = val(text);
+    QVERIFY2(
+        read == general && std::signbit(read) == std::signbit(general),
+        qPrintable(QString::number(read, 'g', 17) + " != " + QString::number(general, 'g', 17)));
 }
 
 void TextRulesTest::integersSaturate_data() {
@@ -135,6 +179,11 @@ void TextRulesTest::decodesEachLineOnItsOwn() {
     QCOMPARE(decodeLines(QByteArray()), QString());
     // A multi-byte sequence cut by a line end is not valid UTF-8 on either side.
     QCOMPARE(decodeLines("a\xc3\n\xa4"), QStringLiteral("a\u00c3\n\u00a4"));
+    // Each line's decoding drops a byte-order mark at its start, whichever line it stands on.
+    QCOMPARE(decodeLines("\xef\xbb\xbf"
+                         "a\r\n\xef\xbb\xbf"
+                         "b\xc3\xa4"),
+             QStringLiteral("a\r\nbä"));
 }
 
 QTEST_GUILESS_MAIN(TextRulesTest)

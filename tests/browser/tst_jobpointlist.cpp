@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -202,11 +203,16 @@ void JobPointListTest::pointRowsComeAndGoWithTheirJob() {
     QVERIFY(!list.rows.isExpanded(0));
     QCOMPARE(list.rows.listRowCount(), 2);
 
+    QSignalSpy inserted(&list.rows, &QAbstractItemModel::rowsInserted);
     list.rows.setExpanded(0, true);
     QVERIFY(list.rows.isExpanded(0));
     QCOMPARE(list.rows.listRowCount(), 4);
     QCOMPARE(list.rows.cellText(3), "2"); // the next job row moved down
-    list.rows.setExpanded(0, true);       // already expanded: no second set of points
+    // A job's point rows arrive in one insertion, so a view lays out a large job once.
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.front().at(1).toInt(), 0);
+    QCOMPARE(inserted.front().at(2).toInt(), 1);
+    list.rows.setExpanded(0, true); // already expanded: no second set of points
     QCOMPARE(list.rows.listRowCount(), 4);
     list.rows.setExpanded(1, true); // a point row never expands
     QCOMPARE(list.rows.listRowCount(), 4);

@@ -79,6 +79,10 @@ void NumberTextTest::pictures_data() {
     QTest::newRow("not a number") << "##.00" << nan << "-";
     QTest::newRow("not a number without point") << "####" << nan << "-";
     QTest::newRow("huge value is written whole") << "###" << 1e21 << "1000000000000000000000";
+    QTest::newRow("largest exact whole number")
+        << "###.0" << 9007199254740991.0 << "9007199254740991.0";
+    QTest::newRow("first inexact whole number")
+        << "###.0" << 9007199254740992.0 << "9007199254740992.0";
 }
 
 void NumberTextTest::pictures() {

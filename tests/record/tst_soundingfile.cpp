@@ -169,6 +169,9 @@ void SoundingFileTest::dataLinesAndTheirEnd_data() {
     QTest::newRow("an empty line in the middle ends the data")
         << lines({first, second, "", third, "4,2"}) << QList<double>{1.25, 1.45} << qint64(0)
         << qint64(6) << lines({first, second, "0,6"});
+    QTest::newRow("CR before CR LF ends two lines: an empty one ends the data")
+        << first + "\r\r\n" + lines({second, "4,2"}) << QList<double>{1.25} << qint64(0)
+        << qint64(6) << lines({first, "0,6"});
     QTest::newRow("no trailer") << lines({first, second}) << QList<double>{1.25, 1.45} << qint64(0)
                                 << qint64(6) << lines({first, second, "0,6"});
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+class TargetReport;
+
+// Every benchmark is timed by the wall clock in milliseconds and repeated five times; its figure
+// is the median, which a busy machine disturbs least.
+inline benchmark::internal::Benchmark* timed(benchmark::internal::Benchmark* benchmark) {
+    return benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->DisplayAggregatesOnly();
+}
+
+// Each registers its benchmarks with their baselines and adds their targets to the report.
+void registerListingBenchmarks(TargetReport& report);
+void registerReadingBenchmarks(TargetReport& report);
+void registerExportBenchmarks(TargetReport& report);
+void registerConverterBenchmarks(TargetReport& report);
+
+// Reading 1,000 soundings into records: a figure of its own and the export's baseline.
+inline constexpr const char* recordReadBenchmark = "reading/getFileLocal of 1,000 soundings";

@@ -1,0 +1,87 @@
+// Converting a 2 MB logger dump into sounding files, against writing the same files' bytes.
+
+#include "app/folders.h"
+#include "app/seams.h"
+#include "benchfixtures.h"
+#include "benchmarks.h"
+#include "record/loggertextconverter.h"
+#include "targetreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char* conversion = "converter/2 MB logger dump";
+const char* plainWrite = "converter/writing the same files' bytes";
+
+// The folder the converter writes into.
+QString dataFolder() {
+    return QDir(seams::get<Folders>().documentsFolder()).filePath(QStringLiteral("VornU_data"));
+}
+
+// Each conversion starts from an empty data folder, as the first reading of a season does.
+void emptyDataFolder(benchmark::State& state) {
+    state.PauseTiming();
+    QDir(dataFolder()).removeRecursively();
+    state.ResumeTiming();
+}
+
+void convert(benchmark::State& state) {
+    const QString& dump = BenchFixtures::get().loggerDump();
+    LoggerTextConverter converter;
+    ConversionOutcome outcome;
+    for (auto _ : state) {
+        emptyDataFolder(state);
+        outcome = converter.cwrite(dump);
+    }
+    if (outcome.result != ConversionOutcome::Result::DataImported || outcome.recordsSkipped)
+        state.SkipWithError("the dump did not convert cleanly");
+    state.counters["files"] = double(outcome.files.size());
+}
+
+struct WrittenFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The files that the conversion of the dump writes, read back.
+QList<WrittenFile> convertedFiles() {
+    QDir(dataFolder()).removeRecursively();
+    LoggerTextConverter converter;
+    QList<WrittenFile> files;
+    for (const QString& path : converter.cwrite(BenchFixtures::get().loggerDump()).files) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.append({QFileInfo(path).fileName(), file.readAll()});
+    }
+    return files;
+}
+
+void writeSameBytes(benchmark::State& state) {
+    const QList<WrittenFile> files = convertedFiles();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        emptyDataFolder(state);
+        const QDir folder(dataFolder());
+        QDir().mkpath(folder.path());
+        for (const WrittenFile& written : files) {
+            QFile file(folder.filePath(written.name));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+                file.write(written.bytes) != written.bytes.size() || !file.flush())
+                state.SkipWithError("cannot write a file");
+            bytes += written.bytes.size();
+        }
+    }
+    state.counters["files"] = double(files.size());
+    state.SetBytesProcessed(bytes);
+}
+
+} // namespace
+
+void registerConverterBenchmarks(TargetReport& report) {
+    timed(benchmark::RegisterBenchmark(conversion, convert));
+    timed(benchmark::RegisterBenchmark(plainWrite, writeSameBytes));
+    report.addTarget(conversion, plainWrite, 3.0);
+}
