@@ -1,6 +1,6 @@
 #include "browser/printjob.h"
 
-#include "infra/teklabuilder.h"
+#include "browser/soundingexport.h"
 
 #include <iterator>
 
@@ -20,10 +20,7 @@ PrintJob soundingPrintJob(const QList<KairausPtr>& soundings, const ExportSettin
             for (qsizetype i = 0; i < job.headerLines.size(); ++i)
                 job.headerLines[i] = sounding->info[boxHeaderLines[i]];
         }
-        if (sounding->tekla.isEmpty())
-            sounding->getFileLocal();
-        exporttext::doTekla(*sounding, settings, tables);
-        job.soundingTexts << sounding->tekla;
+        job.soundingTexts << soundingexport::currentText(*sounding, settings, tables);
     }
     return job;
 }

@@ -1,3 +1,4 @@
+#include "app/textrules.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
@@ -14,29 +15,26 @@ constexpr int jobRowToggleEdge = 14;
 // machine number, date.
 constexpr std::array<int, MainWindow::headerLines> panelLines{0, 1, 2, 3, 9, 8};
 
-bool isTag(const QString& tag, const char* expected) {
-    return tag.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
     const QString rowTag = rows.cellTag(row, 0);
     const QString markTag = rows.cellTag(row, 1);
-    if (x > jobRowToggleEdge && (isTag(rowTag, "e") || isTag(rowTag, "f"))) {
+    if (x > jobRowToggleEdge &&
+        (textrules::textEq(rowTag, u"e") || textrules::textEq(rowTag, u"f"))) {
         rows.setExpanded(row, !rows.isExpanded(row));
         return false;
     }
     // The web storage's point rows ("t1", "tp") and its download mark ("d") are listed only while
     // web access is on, which nothing turns on yet; the upload mark ("u") acts only then as well.
     // Their clicks change nothing and give the result the list expects of them.
-    if (column == 0 && (isTag(rowTag, "t1") || isTag(rowTag, "tp")))
+    if (column == 0 && (textrules::textEq(rowTag, u"t1") || textrules::textEq(rowTag, u"tp")))
         return false;
-    if (column == 0 && isTag(rowTag, "t2")) {
+    if (column == 0 && textrules::textEq(rowTag, u"t2")) {
         showLocalHeader(row);
         return false;
     }
-    if (column == 1 && isTag(markTag, "d"))
+    if (column == 1 && textrules::textEq(markTag, u"d"))
         return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "browser/soundingexport.h"
 
 #include "app/filetypes.h"
+#include "app/textrules.h"
 #include "browser/codetables.h"
 #include "infra/teklabuilder.h"
 
@@ -17,10 +18,6 @@ QList<const FileType*> exportTypes() {
     return {FileTypes1::Tekla(), FileTypes1::Sgf(), FileTypes1::Gos(), FileTypes1::Raaka()};
 }
 
-bool sameText(const QString& text, const QString& other) {
-    return text.compare(other, Qt::CaseInsensitive) == 0;
-}
-
 void readUnlessBuilt(Kairaus& record) {
     if (record.tekla.isEmpty())
         record.getFileLocal();
@@ -28,15 +25,22 @@ void readUnlessBuilt(Kairaus& record) {
 
 } // namespace
 
+const QString& currentText(Kairaus& record, const ExportSettings& settings,
+                           const CodeTables& tables) {
+    readUnlessBuilt(record);
+    exporttext::doTekla(record, settings, tables);
+    return record.tekla;
+}
+
 QString fileEnding(const QString& fileName) {
     return fileName.right(endingLength);
 }
 
 Format formatOf(const QString& fileName) {
     const QString ending = fileEnding(fileName);
-    if (sameText(ending, ".gos") || sameText(ending, ".sgf"))
+    if (textrules::textEq(ending, u".gos") || textrules::textEq(ending, u".sgf"))
         return Format::Empty;
-    if (sameText(ending, ".tek"))
+    if (textrules::textEq(ending, u".tek"))
         return Format::Tekla;
     return Format::Raw;
 }
@@ -45,7 +49,7 @@ QStringList fileTypes(const QString& rememberedEnding) {
     const QList<const FileType*> types = exportTypes();
     const FileType* first = types.last();
     for (const FileType* type : types)
-        if (type != types.last() && sameText(rememberedEnding, type->extensions))
+        if (type != types.last() && textrules::textEq(rememberedEnding, type->extensions))
             first = type;
     const auto filterOf = [](const FileType* type) {
         return QStringLiteral("%1 (*%2)").arg(type->name, type->extensions);
@@ -60,11 +64,8 @@ QStringList fileTypes(const QString& rememberedEnding) {
 QString teklaText(const QList<KairausPtr>& records, const ExportSettings& settings,
                   const CodeTables& tables) {
     QString text;
-    for (const KairausPtr& record : records) {
-        readUnlessBuilt(*record);
-        exporttext::doTekla(*record, settings, tables);
-        text += record->tekla + crlf + crlf;
-    }
+    for (const KairausPtr& record : records)
+        text += currentText(*record, settings, tables) + crlf + crlf;
     return text;
 }
 

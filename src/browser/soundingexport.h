@@ -28,6 +28,10 @@ QStringList fileTypes(const QString& rememberedEnding);
 // A record whose export text has not been built yet is read from its file first; one whose text
 // has been built is exported from memory, edits not yet saved included.
 
+// The record's export text, rebuilt now with the given settings.
+const QString& currentText(Kairaus& record, const ExportSettings& settings,
+                           const CodeTables& tables);
+
 // Each record's export text, rebuilt now, followed by an empty line (CR LF CR LF).
 QString teklaText(const QList<KairausPtr>& records, const ExportSettings& settings,
                   const CodeTables& tables);

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/networkinterfaces.h"
 #include "app/seams.h"
+#include "app/textrules.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
@@ -113,7 +114,7 @@ void MainWindow::getDelete() {
     // the user selected.
     const QList<ChosenSounding> chosen = selectedSoundings();
     for (const ChosenSounding& sounding : chosen)
-        if (sounding.tag.compare(QLatin1String("t2"), Qt::CaseInsensitive) == 0)
+        if (textrules::textEq(sounding.tag, u"t2"))
             QFile::remove(sounding.record->localFile);
     if (!chosen.isEmpty())
         relist();

@@ -1,10 +1,7 @@
-#include "browser/mainwindow.h"
-#include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
 
 void PrefWindow::tRefresh() {
     // The windows open now; the rebuilds open or close none.
@@ -14,8 +11,6 @@ void PrefWindow::tRefresh() {
         // A sounding window whose file could not be read has no sounding to show.
         if (!sounding || !sounding->oKairaus())
             continue;
-        Kairaus& record = *sounding->oKairaus();
-        exporttext::doTekla(record, exportSettings(), mainWindow().tables);
-        sounding->TextArea1()->setPlainText(record.tekla);
+        sounding->showPreview();
     }
 }

@@ -82,9 +82,15 @@ void dataWindow::setOKairaus(KairausPtr record) {
 void dataWindow::paivita() {
     if (!moKairaus)
         return;
-    const CodeTables& tables = mainWindow().tables;
-    setWindowTitle(tables.klaji.text(moKairaus->laji) + QStringLiteral("   ") + moKairaus->fName());
-    exporttext::doTekla(*moKairaus, liveExportSettings(), tables);
+    setWindowTitle(mainWindow().tables.klaji.text(moKairaus->laji) + QStringLiteral("   ") +
+                   moKairaus->fName());
+    showPreview();
+}
+
+void dataWindow::showPreview() {
+    if (!moKairaus)
+        return;
+    exporttext::doTekla(*moKairaus, liveExportSettings(), mainWindow().tables);
     textArea1->setPlainText(moKairaus->tekla);
 }
 

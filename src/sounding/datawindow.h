@@ -29,6 +29,9 @@ public:
     QFrame* Rectangle1() const { return rectangle1; }
     QPlainTextEdit* TextArea1() const { return textArea1; }
 
+    // Rebuilds the record's export text with the live settings and shows it in the preview.
+    void showPreview();
+
     // Refreshes the window from its record: the title names the method and the file, and the
     // preview shows the export text built anew with the live settings.
     void paivita();
