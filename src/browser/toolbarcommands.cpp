@@ -1,4 +1,5 @@
 #include "app/cmetrobutton.h"
+#include "app/folderchooser.h"
 #include "app/kielet.h"
 #include "app/messages.h"
 #include "app/networkinterfaces.h"
@@ -11,7 +12,6 @@
 #include "logger/piwindow.h"
 #include "logger/rawwindow.h"
 #include "logger/readwindow.h"
-#include "prefs/folderchooser.h"
 #include "prefs/prefwindow.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/folderchooser.h"
 #include "app/networkinterfaces.h"
 #include "app/savefiledialog.h"
 #include "browser/mainwindow.h"
-#include "prefs/folderchooser.h"
 #include "record/kairaus.h"
 #include "testseams.h"
 

@@ -1,4 +1,4 @@
-#include "prefs/folderchooser.h"
+#include "app/folderchooser.h"
 
 #include <QFileDialog>
 
