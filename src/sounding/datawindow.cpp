@@ -61,7 +61,7 @@ void dataWindow::CreateControls() {
     textArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont courier(QStringLiteral("Courier"));
     courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(14);
+    courier.setPixelSize(14);
     textArea1->setFont(courier);
     QPalette colours = textArea1->palette();
     colours.setColor(QPalette::Base, QColor(0xFF, 0xFC, 0xD5));

@@ -1,15 +1,18 @@
 #include "app/cmetrobutton.h"
 #include "app/iconset.h"
+#include "app/kielet.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "finnishtranslation.h"
 #include "prefs/prefwindow.h"
 #include "testseams.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void jobsExpandAndCollapseInTheList();
     void paintingTagsThePointRows();
     void controlsAtCreation();
+    void captionsInTheSystemLanguage();
     void controlsFollowTheWindowSize_data();
     void controlsFollowTheWindowSize();
     void closingClosesThePreferencesAndQuits();
@@ -176,6 +180,37 @@ void MainWindowTest::controlsAtCreation() {
     QVERIFY(window.Listbox1()->isVisible());
     QVERIFY(window.Listbox1()->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(window.minimumSize(), QSize(600, 480));
+}
+
+void MainWindowTest::captionsInTheSystemLanguage() {
+    FinnishTranslation finnish;
+    QVERIFY(finnish.loaded);
+    OpenedMainWindow opened;
+    MainWindow& window = opened.window();
+    QCOMPARE(Kielet::loc_projectname(), "Projektin nimi:");
+
+    const QList<QString (*)()> headerCaptions{&Kielet::loc_projectname, &Kielet::loc_jobnumber,
+                                              &Kielet::loc_pointnumber, &Kielet::loc_user,
+                                              &Kielet::loc_machinenumber, &Kielet::loc_date};
+    for (int i = 0; i < MainWindow::headerLines; ++i)
+        QCOMPARE(window.Label1(i)->text(), headerCaptions[i]());
+    QCOMPARE(window.Label2()->text(), Kielet::loc_jobpoint());
+
+    const QList<QString (*)()> buttonCaptions{
+        &Kielet::loc_refresh, &Kielet::loc_open,  &Kielet::loc_read,   &Kielet::loc_export,
+        &Kielet::loc_delete,  &Kielet::loc_print, &Kielet::loc_config, &Kielet::loc_browse};
+    const QList<cMetroButton*> toolbar = toolbarOf(window);
+    for (int i = 0; i < MainWindow::toolbarButtons; ++i) {
+        const cMetroButton& button = *toolbar[i];
+        QCOMPARE(button.Caption(), buttonCaptions[i]());
+        // The whole caption is drawn inside the button.
+        const QFontMetricsF metrics(button.captionFont());
+        const QPointF baseline = button.look().captionAt;
+        QVERIFY2(baseline.x() + metrics.horizontalAdvance(button.Caption()) <= button.width(),
+                 qPrintable(button.Caption()));
+        QVERIFY(baseline.y() - metrics.ascent() >= 0);
+        QVERIFY(baseline.y() + metrics.descent() <= button.height());
+    }
 }
 
 void MainWindowTest::controlsFollowTheWindowSize_data() {

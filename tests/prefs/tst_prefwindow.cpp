@@ -1,5 +1,6 @@
 #include "app/easyprefs.h"
 #include "app/folderchooser.h"
+#include "app/kielet.h"
 #include "browser/codetables.h"
 #include "infra/teklabuilder.h"
 #include "prefs/folderbutton.h"
@@ -8,6 +9,7 @@
 #include "record/soundingfileformat.h"
 
 #include "../record/filesizelimit.h"
+#include "../support/finnishtranslation.h"
 #include "../support/testseams.h"
 
 #include <QCheckBox>
@@ -151,6 +153,7 @@ private Q_SLOTS:
     void storedFrameKeepsTheDesignedHeight_data();
     void storedFrameKeepsTheDesignedHeight();
     void windowKind();
+    void captionsInTheSystemLanguage();
     void controlsAtTheirDesignedPlaces_data();
     void controlsAtTheirDesignedPlaces();
     void systemListsAcceptTypedText();
@@ -403,6 +406,44 @@ void PrefWindowTest::windowKind() {
     QVERIFY(!window.CanvasFolderButton()->isVisible());
     QVERIFY(!window.savePath()->isVisible());
     QCOMPARE(window.CanvasFolderButton()->focusPolicy(), Qt::NoFocus);
+}
+
+void PrefWindowTest::captionsInTheSystemLanguage() {
+    FinnishTranslation finnish;
+    QVERIFY(finnish.loaded);
+    Preferences preferences;
+    const PrefWindow& window = prefWindow();
+    QCOMPARE(Kielet::loc_device(), "Laite");
+
+    QCOMPARE(window.windowTitle(), Kielet::loc_config());
+    QCOMPARE(window.TabPanel1()->tabText(0), Kielet::loc_config());
+    QCOMPARE(window.TabPanel1()->tabText(1), Kielet::loc_tekla());
+    QCOMPARE(window.TabPanel1()->tabText(2), Kielet::loc_infra());
+    const QList<std::pair<QString, QString>> shownAndLocalised{
+        {window.Label3()->text(), Kielet::loc_tangonpaino()},
+        {window.Label5()->text(), Kielet::loc_tangonpaino1()},
+        {window.Label4()->text(), Kielet::loc_karjenpintaala()},
+        {window.Label6()->text(), Kielet::loc_karjenpintaala1()},
+        {window.GroupBox1()->title(), Kielet::loc_device()},
+        {window.VirudEersion(0)->text(), Kielet::loc_vornu2()},
+        {window.VirudEersion(1)->text(), Kielet::loc_vornu1()},
+        {window.tekinfButton(0)->text(), Kielet::loc_tekla()},
+        {window.tekinfButton(1)->text(), Kielet::loc_infra()},
+        {window.CheckSaveTo()->text(), Kielet::loc_teklatofolder()},
+        {window.CheckKN()->text(), Kielet::loc_joskn()},
+        {window.Label7()->text(), Kielet::loc_painokairaniskut()},
+        {window.CheckHM()->text(), Kielet::loc_hmennensyvyytta()},
+        {window.CheckTarkka()->text(), Kielet::loc_tarkkapainokaira()},
+        {window.CheckiHM()->text(), Kielet::loc_hmennensyvyytta()},
+        {window.Label8()->text(), Kielet::loc_koordinaattijarjestelma()},
+        {window.Label9()->text(), Kielet::loc_korkeusjarjestelma()},
+    };
+    for (const auto& [shown, localised] : shownAndLocalised)
+        QCOMPARE(shown, localised);
+    // The design's fixed texts are the same in every language.
+    QCOMPARE(window.GroupBox2()->title(), "Tiedostomuoto");
+    QCOMPARE(window.CheckNN()->text(), "NN =");
+    QCOMPARE(window.Label10()->text(), "PA voima:");
 }
 
 void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {
