@@ -90,6 +90,10 @@ void InitPrefFolderFileMac(const QString& fileName) {
     loadEntries(bytes);
 }
 
+bool HasPref(const QString& key) {
+    return entryOf(key) >= 0;
+}
+
 QString GetPrefString(const QString& key, const QString& defaultValue) {
     const int entry = entryOf(key);
     return entry < 0 ? defaultValue : store().prefItems[entry];

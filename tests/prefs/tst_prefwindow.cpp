@@ -152,6 +152,9 @@ private Q_SLOTS:
     void storedChoiceOutsideTheGroup();
     void storedFrameKeepsTheDesignedHeight_data();
     void storedFrameKeepsTheDesignedHeight();
+    void withoutStoredFrameThePlatformPlaces();
+    void neverShownWindowKeepsTheStoredFrame_data();
+    void neverShownWindowKeepsTheStoredFrame();
     void windowKind();
     void captionsInTheSystemLanguage();
     void controlsAtTheirDesignedPlaces_data();
@@ -187,6 +190,8 @@ void PrefWindowTest::freshStoreGivesTheDefaults() {
 void PrefWindowTest::firstCloseWritesEveryClosingKeyInOrder() {
     Preferences preferences;
     QPointer<PrefWindow> window = &prefWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString frame = frameLine(*window);
     QVERIFY(frame.endsWith(u",228,362"));
     window->close();
@@ -210,7 +215,6 @@ void PrefWindowTest::switchedChoiceIsStoredAtOnce() {
     QFETCH(int, group);
     Preferences preferences;
     PrefWindow& window = prefWindow();
-    const QString frame = frameLine(window);
     QRadioButton* second = group == 0   ? window.tekinfButton(1)
                            : group == 1 ? window.VirudEersion(1)
                                         : window.CheckKGKN(1);
@@ -219,9 +223,10 @@ void PrefWindowTest::switchedChoiceIsStoredAtOnce() {
     QCOMPARE(preferences.file(), QByteArray()); // the file waits for the closing
 
     window.close();
-    // Stored before the closing stored anything else, the choice comes first.
+    // Stored before the closing stored anything else, the choice comes first. The window was
+    // never shown, so it has no frame to store.
     QCOMPARE(QString::fromUtf8(preferences.file()),
-             fileText(QStringList{key + "=1"} + firstRunLines + QStringList{frame}));
+             fileText(QStringList{key + "=1"} + firstRunLines));
 }
 
 void PrefWindowTest::changedControlsReachTheNextBuild() {
@@ -369,12 +374,39 @@ void PrefWindowTest::storedFrameKeepsTheDesignedHeight() {
     QCOMPARE(window.geometry(), frame);
     QCOMPARE(window.minimumSize(), frame.size()); // not resizable
     QCOMPARE(window.maximumSize(), frame.size());
+    // A shown window stores where it stands (the platform may have kept it on the screen).
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString shownFrame = frameLine(window);
+    QVERIFY(shownFrame.endsWith(QStringLiteral(",%1,362").arg(frame.width())));
     window.close();
-    QCOMPARE(EasyPrefs::GetPrefString("prefwin", {}), QStringLiteral("%1,%2,%3,%4")
-                                                          .arg(frame.left())
-                                                          .arg(frame.top())
-                                                          .arg(frame.width())
-                                                          .arg(frame.height()));
+    QCOMPARE("prefwin=" + EasyPrefs::GetPrefString("prefwin", {}), shownFrame);
+}
+
+void PrefWindowTest::withoutStoredFrameThePlatformPlaces() {
+    Preferences preferences("textNN=75\n");
+    PrefWindow& window = prefWindow();
+    QCOMPARE(window.TextNN()->text(), "75");
+    QVERIFY(!window.testAttribute(Qt::WA_Moved)); // not pinned to the screen's corner
+    QCOMPARE(window.size(), QSize(228, 362));
+}
+
+void PrefWindowTest::neverShownWindowKeepsTheStoredFrame_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("frameAfter");
+    QTest::newRow("none stored") << QByteArray("textNN=60\n") << "absent";
+    QTest::newRow("stored") << QByteArray("prefwin=10,20,300,500\ntextNN=60\n")
+                            << "10,20,300,500";
+}
+
+void PrefWindowTest::neverShownWindowKeepsTheStoredFrame() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, frameAfter);
+    Preferences preferences(stored);
+    prefWindow().TextNN()->setText("75");
+    closePrefWindow(); // as the program quits, the window never shown
+    QCOMPARE(EasyPrefs::GetPrefString("prefwin", "absent"), frameAfter);
+    QVERIFY(QString::fromUtf8(preferences.file()).contains("textNN=75\n"));
 }
 
 void PrefWindowTest::windowKind() {
