@@ -221,8 +221,11 @@ void EasyPrefsTest::windowFrames() {
     EasyPrefs::GetPrefWindow("frame", window);
     QCOMPARE(window.geometry(), QRect(100, 110, 300, 200));
 
-    EasyPrefs::GetPrefWindow("absent", window); // the window's own frame again
+    EasyPrefs::GetPrefWindow("absent", window); // the window is left as it is
     QCOMPARE(window.geometry(), QRect(100, 110, 300, 200));
+    QWidget unplaced;
+    EasyPrefs::GetPrefWindow("absent", unplaced);
+    QVERIFY(!unplaced.testAttribute(Qt::WA_Moved)); // still for the platform to place
 
     window.setMinimumSize(40, 30);
     EasyPrefs::GetPrefWindow("short", window); // missing fields read as 0, then the limits hold
