@@ -36,6 +36,8 @@ void MainWindow::opening() {
 
 void MainWindow::getList() {
     rows.removeAllRows();
+    if (webAccess())
+        listWebJobs();
     listing.addLocalJobs(dFolder);
     listing.expandRememberedJobs();
 }
