@@ -89,6 +89,8 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
+    // Never early: a time-out of n seconds ends a request only after n seconds without progress.
+    timeout.setTimerType(Qt::PreciseTimer);
     timeout.setInterval(seams::get<WebService>().secondLength() * timeoutSeconds);
     const auto progress = [&timeout] { timeout.start(); };
     int failure = 0;
