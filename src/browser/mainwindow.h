@@ -122,6 +122,8 @@ private:
     // The selected point rows from the top, as they are now.
     QList<ChosenSounding> selectedSoundings() const;
     QList<KairausPtr> selectedRecords() const;
+    // The folder "VornU_data" in the user's Documents folder.
+    static QString defaultDataFolder();
     void showLocalHeader(int row);
     // The web branches, each acting only while web access is on and an account is known.
     bool webAccess() const;

@@ -3,23 +3,14 @@
 // file. Each acts only while web access is on and an account is known.
 
 #include "app/filetypes.h"
-#include "app/folders.h"
 #include "app/messages.h"
 #include "app/savefiledialog.h"
 #include "app/seams.h"
 #include "browser/busywheel.h"
 #include "browser/mainwindow.h"
 #include "web/soundingexchange.h"
+#include "web/webmessages.h"
 #include "web/webstorage.h"
-
-#include <QDir>
-
-namespace {
-
-const QString timeoutMessage = QStringLiteral("timeout");
-const QString dataFolderName = QStringLiteral("VornU_data");
-
-} // namespace
 
 bool MainWindow::webAccess() const {
     return online && WebStorage::accountKnown();
@@ -28,7 +19,7 @@ bool MainWindow::webAccess() const {
 void MainWindow::listWebJobs() {
     const HttpReply reply = WebStorage(httpSocket1).list();
     if (reply.timedOut()) {
-        seams::get<Messages>().showMessage(timeoutMessage);
+        seams::get<Messages>().showMessage(webmessages::timeout);
         return;
     }
     // Only a whole reply replaces the web list; anything else lists no web soundings this time.
@@ -52,7 +43,7 @@ void MainWindow::downloadSounding(int row) {
     if (!record || !webAccess())
         return;
     // Downloads go to the default data folder, which the list shows from now on.
-    dFolder = QDir(seams::get<Folders>().documentsFolder()).filePath(dataFolderName);
+    dFolder = defaultDataFolder();
     progressWheel1->show();
     if (soundingexchange::downloadInto(dFolder, record->fName(), httpSocket1))
         relist();
@@ -69,7 +60,7 @@ void MainWindow::uploadSounding(int row) {
     if (!record->info[0].isEmpty() || record->getFileLocal())
         soundingexchange::sendAllWeb(*record, httpSocket1);
     else
-        seams::get<Messages>().showMessage(QStringLiteral("Tallennus epäonnistui"));
+        seams::get<Messages>().showMessage(webmessages::saveFailed);
     relist();
     progressWheel1->hide();
 }
@@ -78,13 +69,15 @@ bool MainWindow::deleteStoredSounding(const Kairaus& record) {
     if (!webAccess())
         return true;
     if (WebStorage(httpSocket1).remove(record.fName()).timedOut()) {
-        seams::get<Messages>().showMessage(timeoutMessage);
+        seams::get<Messages>().showMessage(webmessages::timeout);
         return false;
     }
     return true;
 }
 
 void MainWindow::getFileSave(const QString& name) {
+    if (!webAccess())
+        return;
     SaveFileDialog::Request request;
     request.suggestedName = name;
     if (const FileType* vornu = FileTypes1::VornU())

@@ -47,8 +47,6 @@ HttpClient::HttpClient(QObject* parent)
     : QObject(parent)
     , manager(new QNetworkAccessManager(this)) {}
 
-HttpClient::~HttpClient() = default;
-
 HttpReply HttpClient::get(const QUrl& url, int timeoutSeconds) {
     return send(QNetworkRequest(url), nullptr, timeoutSeconds);
 }

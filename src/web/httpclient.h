@@ -52,7 +52,6 @@ public:
     static constexpr int noServiceCode = 1003;
 
     explicit HttpClient(QObject* parent = nullptr);
-    ~HttpClient() override;
 
     HttpReply get(const QUrl& url, int timeoutSeconds);
     HttpReply post(const QUrl& url, const FormFields& form, int timeoutSeconds);

@@ -6,6 +6,7 @@
 #include "record/soundingfileformat.h"
 #include "web/gzip.h"
 #include "web/httpclient.h"
+#include "web/webmessages.h"
 #include "web/webreplies.h"
 #include "web/webstorage.h"
 
@@ -17,11 +18,6 @@
 namespace soundingexchange {
 
 namespace {
-
-const QString timeoutMessage = QStringLiteral("timeout");
-const QString downloadFailedMessage = QStringLiteral("Lataus epäonnistui");
-const QString saveFailedMessage = QStringLiteral("Tallennus epäonnistui");
-const QString savedMessage = QStringLiteral("Tallennettu");
 
 void show(const QString& text) {
     seams::get<Messages>().showMessage(text);
@@ -49,7 +45,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 void getInfo(Kairaus& record, HttpClient& client) {
     const HttpReply reply = WebStorage(client).header(record.fName());
     if (reply.timedOut()) {
-        show(timeoutMessage);
+        show(webmessages::timeout);
         return;
     }
     if (!reply.succeeded())
@@ -62,7 +58,7 @@ bool sendAllWeb(const Kairaus& record, HttpClient& client) {
     const std::optional<QByteArray> payload =
         gzip::compress(soundingfileformat::textOf(record).toUtf8());
     if (!payload || !webreplies::uploadAccepted(WebStorage(client).upload(record.fName(), *payload))) {
-        show(saveFailedMessage);
+        show(webmessages::saveFailed);
         return false;
     }
     return true;
@@ -86,7 +82,7 @@ bool getFile(Kairaus& record, HttpClient& client) {
         }
     }
     if (reply.timedOut()) {
-        show(timeoutMessage);
+        show(webmessages::timeout);
         return false;
     }
     // A failed request leaves the record as it was: nothing arrived to replace it with.
@@ -100,14 +96,14 @@ bool getFile(Kairaus& record, HttpClient& client) {
 
 bool downloadInto(const QString& folder, const QString& name, HttpClient& client) {
     if (!staysInFolder(name)) {
-        show(downloadFailedMessage);
+        show(webmessages::downloadFailed);
         return false;
     }
     const HttpReply reply = WebStorage(client).download(name);
     const std::optional<QString> text = webreplies::soundingTextOf(reply, true);
     if (!text || !webreplies::holdsHeader(*text) || !QDir().mkpath(folder) ||
         !writeWhole(QDir(folder).filePath(name), text->toUtf8())) {
-        show(downloadFailedMessage);
+        show(webmessages::downloadFailed);
         return false;
     }
     return true;
@@ -116,10 +112,10 @@ bool downloadInto(const QString& folder, const QString& name, HttpClient& client
 bool saveStoredText(const QString& name, const QString& path, HttpClient& client) {
     const HttpReply reply = WebStorage(client).fileText(name);
     if (!reply.succeeded() || webreplies::isNo(reply.body) || !writeWhole(path, reply.body)) {
-        show(saveFailedMessage);
+        show(webmessages::saveFailed);
         return false;
     }
-    show(savedMessage);
+    show(webmessages::saved);
     return true;
 }
 

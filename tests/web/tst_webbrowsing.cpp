@@ -74,6 +74,7 @@ private Q_SLOTS:
     void uploadOfAnUnreadableSoundingSendsNothing();
     void deleteSendsOneRequestPerStoredFile();
     void deleteEndsAtATimeOut();
+    void storedFileIsSavedWhereTheUserChooses();
 };
 
 void WebBrowsingTest::withoutWebAccessNothingIsSent() {
@@ -291,6 +292,30 @@ void WebBrowsingTest::deleteEndsAtATimeOut() {
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/delete.php"});
     QVERIFY(QFile::exists(opened.dataFolder() + "/12_3_a.vornu"));
     QCOMPARE(listedRows(opened.window()), rowsBefore);
+}
+
+void WebBrowsingTest::storedFileIsSavedWhereTheUserChooses() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    storage.server.answer("getfile.php", soundingFile("Ratapiha", "12", "2"));
+    MainWindow& window = opened.window();
+
+    // Without web access nothing is asked or sent.
+    window.getFileSave("12_2_b.vornupart");
+    QVERIFY(opened.dialogs.saveRequests.isEmpty());
+
+    window.setOnline(true);
+    window.getFileSave("12_2_b.vornupart"); // cancelled
+    QCOMPARE(opened.dialogs.saveRequests.size(), 1);
+    QCOMPARE(opened.dialogs.saveRequests[0].suggestedName, "12_2_b.vornupart");
+    QCOMPARE(opened.dialogs.saveRequests[0].fileTypes, QStringList{"vornu (*.vornu)"});
+    QCOMPARE(storage.server.connections(), 0);
+
+    opened.dialogs.saveAnswer = opened.seams.folders.root() + "/chosen.vornu";
+    window.getFileSave("12_2_b.vornupart");
+    QCOMPARE(readBytes(opened.dialogs.saveAnswer), soundingFile("Ratapiha", "12", "2"));
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Tallennettu"});
+    QCOMPARE(storage.server.requests.first().body, "b=tok&c=12_2_b.vornupart");
 }
 
 QTEST_MAIN(WebBrowsingTest)
