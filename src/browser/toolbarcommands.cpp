@@ -116,7 +116,8 @@ void MainWindow::getDelete() {
     for (const ChosenSounding& sounding : chosen) {
         if (textrules::textEq(sounding.tag, u"t2")) {
             QFile::remove(sounding.record->localFile);
-        } else if (textrules::textEq(sounding.tag, u"t1") || textrules::textEq(sounding.tag, u"tp")) {
+        } else if (textrules::textEq(sounding.tag, u"t1") ||
+                   textrules::textEq(sounding.tag, u"tp")) {
             // A time-out ends the command: the rows below are left, and the list as it is.
             if (!deleteStoredSounding(*sounding.record))
                 return;

@@ -57,7 +57,8 @@ void getInfo(Kairaus& record, HttpClient& client) {
 bool sendAllWeb(const Kairaus& record, HttpClient& client) {
     const std::optional<QByteArray> payload =
         gzip::compress(soundingfileformat::textOf(record).toUtf8());
-    if (!payload || !webreplies::uploadAccepted(WebStorage(client).upload(record.fName(), *payload))) {
+    if (!payload ||
+        !webreplies::uploadAccepted(WebStorage(client).upload(record.fName(), *payload))) {
         show(webmessages::saveFailed);
         return false;
     }

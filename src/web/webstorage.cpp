@@ -40,9 +40,8 @@ QUrl WebStorage::scriptUrl(const QString& script) {
 }
 
 QUrl WebStorage::storedFileUrl(const QString& name) {
-    return QUrl::fromEncoded(baseAddress() +
-                                 pathSegment(seams::get<WebService>().accountToken()) + '/' +
-                                 pathSegment(name),
+    return QUrl::fromEncoded(baseAddress() + pathSegment(seams::get<WebService>().accountToken()) +
+                                 '/' + pathSegment(name),
                              QUrl::StrictMode);
 }
 
@@ -61,8 +60,8 @@ HttpReply WebStorage::list() {
 }
 
 HttpReply WebStorage::header(const QString& name) {
-    const QString script = isCompleteStoredName(name) ? QStringLiteral("getzinfo.php")
-                                                       : QStringLiteral("getinfo.php");
+    const QString script =
+        isCompleteStoredName(name) ? QStringLiteral("getzinfo.php") : QStringLiteral("getinfo.php");
     return post(script, {accountField(), {QStringLiteral("c"), name.toUtf8()}}, headerSeconds);
 }
 
@@ -73,19 +72,20 @@ HttpReply WebStorage::download(const QString& name) {
 }
 
 HttpReply WebStorage::fileText(const QString& name) {
-    return post(QStringLiteral("getfile.php"), {accountField(), {QStringLiteral("c"), name.toUtf8()}},
-                fileTextSeconds);
+    return post(QStringLiteral("getfile.php"),
+                {accountField(), {QStringLiteral("c"), name.toUtf8()}}, fileTextSeconds);
 }
 
 HttpReply WebStorage::upload(const QString& name, const QByteArray& payload) {
-    return post(QStringLiteral("full.php"),
-                {{QStringLiteral("a"), payload}, accountField(), {QStringLiteral("c"), name.toUtf8()}},
-                uploadSeconds);
+    return post(
+        QStringLiteral("full.php"),
+        {{QStringLiteral("a"), payload}, accountField(), {QStringLiteral("c"), name.toUtf8()}},
+        uploadSeconds);
 }
 
 HttpReply WebStorage::remove(const QString& name) {
-    return post(QStringLiteral("delete.php"), {accountField(), {QStringLiteral("c"), name.toUtf8()}},
-                deleteSeconds);
+    return post(QStringLiteral("delete.php"),
+                {accountField(), {QStringLiteral("c"), name.toUtf8()}}, deleteSeconds);
 }
 
 bool isCompleteStoredName(const QString& name) {

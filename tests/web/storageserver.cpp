@@ -90,7 +90,8 @@ QByteArray StorageServer::Request::field(const QByteArray& name) const {
     for (const QByteArray& pair : body.split('&')) {
         const qsizetype equals = pair.indexOf('=');
         if (equals >= 0 && pair.left(equals) == name)
-            return QByteArray::fromPercentEncoding(QByteArray(pair.mid(equals + 1)).replace('+', ' '));
+            return QByteArray::fromPercentEncoding(
+                QByteArray(pair.mid(equals + 1)).replace('+', ' '));
     }
     return {};
 }

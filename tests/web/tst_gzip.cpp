@@ -32,8 +32,8 @@ void GzipTest::gunzip_data() {
 
     QTest::newRow("empty") << QByteArray() << cap << std::optional(QByteArray());
     QTest::newRow("plain text comes back") << sounding << cap << std::optional(sounding);
-    QTest::newRow("one byte of the mark") << QByteArray("\x1F") << cap
-                                          << std::optional(QByteArray("\x1F"));
+    QTest::newRow("one byte of the mark")
+        << QByteArray("\x1F") << cap << std::optional(QByteArray("\x1F"));
     QTest::newRow("stream") << stream << cap << std::optional(sounding);
     QTest::newRow("empty stream") << compressed({}) << cap << std::optional(QByteArray());
     QTest::newRow("two members") << stream + compressed("more\r\n") << cap
@@ -44,13 +44,13 @@ void GzipTest::gunzip_data() {
     QByteArray damaged = stream;
     damaged[damaged.size() - 5] = char(damaged[damaged.size() - 5] ^ 0x55); // length field
     QTest::newRow("damaged trailer") << damaged << cap << std::optional<QByteArray>();
-    QTest::newRow("garbage after the stream") << stream + "junk" << cap
-                                              << std::optional<QByteArray>();
+    QTest::newRow("garbage after the stream")
+        << stream + "junk" << cap << std::optional<QByteArray>();
     const QByteArray large(4096, 'a');
-    QTest::newRow("output at the limit") << compressed(large) << qint64(large.size())
-                                         << std::optional(large);
-    QTest::newRow("output past the limit") << compressed(large) << qint64(large.size() - 1)
-                                           << std::optional<QByteArray>();
+    QTest::newRow("output at the limit")
+        << compressed(large) << qint64(large.size()) << std::optional(large);
+    QTest::newRow("output past the limit")
+        << compressed(large) << qint64(large.size() - 1) << std::optional<QByteArray>();
 }
 
 void GzipTest::gunzip() {

@@ -3,10 +3,10 @@
 #include "web/webstorage.h"
 
 #include <QElapsedTimer>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
-#include <QNetworkReply>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -148,8 +148,8 @@ void HttpClientTest::replies_data() {
                            << QByteArray("ok 12_3_a.vornu");
     QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << 0 << 404
                                 << QByteArray("Not found");
-    QTest::newRow("server failure") << StorageServer::Reply{500, "Failed"} << 0 << 500
-                                    << QByteArray("Failed");
+    QTest::newRow("server failure")
+        << StorageServer::Reply{500, "Failed"} << 0 << 500 << QByteArray("Failed");
     QTest::newRow("slow start within the time-out")
         << StorageServer::Reply{200, "ok", 300} << 0 << 200 << QByteArray("ok");
     QTest::newRow("pieces, each within the time-out, longer in all")
@@ -157,9 +157,8 @@ void HttpClientTest::replies_data() {
         << QByteArray("0123456789");
     QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never}
                               << HttpClient::timedOutCode << 0 << QByteArray();
-    QTest::newRow("pause past the time-out")
-        << StorageServer::Reply{200, "0123456789", 0, 2, 800} << HttpClient::timedOutCode << 200
-        << QByteArray();
+    QTest::newRow("pause past the time-out") << StorageServer::Reply{200, "0123456789", 0, 2, 800}
+                                             << HttpClient::timedOutCode << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
                                << int(QNetworkReply::RemoteHostClosedError) << 200 << QByteArray();
     QTest::newRow("body over 64 MiB") << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless}

@@ -79,13 +79,13 @@ void SoundingExchangeTest::getInfo_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("ten lines") << Reply{200, "P\nJ\nPt\nU\n\n\n\n\n0806\nM1"} << true
                                << QStringList();
-    QTest::newRow("ten lines ended by CR LF") << Reply{200, "P\r\nJ\r\nPt\r\nU\r\n\r\n\r\n\r\n\r\n0806\r\nM1"}
-                                              << true << QStringList();
-    QTest::newRow("ten lines and a final line end") << Reply{200, lines(10, "\n") + "\n"} << false
-                                                    << QStringList();
+    QTest::newRow("ten lines ended by CR LF")
+        << Reply{200, "P\r\nJ\r\nPt\r\nU\r\n\r\n\r\n\r\n\r\n0806\r\nM1"} << true << QStringList();
+    QTest::newRow("ten lines and a final line end")
+        << Reply{200, lines(10, "\n") + "\n"} << false << QStringList();
     QTest::newRow("nine lines") << Reply{200, lines(9, "\n")} << false << QStringList();
-    QTest::newRow("error page of ten lines") << Reply{404, lines(10, "\n")} << false
-                                             << QStringList();
+    QTest::newRow("error page of ten lines")
+        << Reply{404, lines(10, "\n")} << false << QStringList();
     QTest::newRow("no reply") << noReply << false << QStringList{"timeout"};
 }
 
@@ -200,25 +200,24 @@ void SoundingExchangeTest::getFile_data() {
     const QByteArray getfile = "/virude2/getfile.php";
     const QByteArray complete = "/virude2/tok/123_4_5.vornu";
 
-    QTest::newRow("complete name") << "123_4_5.vornu"
-                                   << Routes{{"tok/123_4_5.vornu", {200, gzipped(stored)}}} << true
-                                   << "123_4_5.vornu" << Held::Stored << QStringList()
-                                   << QList<QByteArray>{complete};
+    QTest::newRow("complete name")
+        << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", {200, gzipped(stored)}}} << true
+        << "123_4_5.vornu" << Held::Stored << QStringList() << QList<QByteArray>{complete};
     QTest::newRow("complete name stored plain")
         << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", {200, withLfEnds(stored)}}} << true
         << "123_4_5.vornu" << Held::Stored << QStringList() << QList<QByteArray>{complete};
-    QTest::newRow("partial name, text") << "123_4_5.vornupart"
-                                        << Routes{{"getfile.php", {200, stored}}} << true
-                                        << "123_4_5.vornupart" << Held::Stored << QStringList()
-                                        << QList<QByteArray>{getfile};
+    QTest::newRow("partial name, text")
+        << "123_4_5.vornupart" << Routes{{"getfile.php", {200, stored}}} << true
+        << "123_4_5.vornupart" << Held::Stored << QStringList() << QList<QByteArray>{getfile};
     QTest::newRow("partial name, no, complete file")
         << "123_4_5.vornupart"
         << Routes{{"getfile.php", {200, "NO"}}, {"tok/123_4_5.vornu", {200, gzipped(stored)}}}
         << true << "123_4_5.vornu" << Held::Stored << QStringList()
         << QList<QByteArray>{getfile, complete};
     QTest::newRow("partial name, no, complete file times out")
-        << "123_4_5.vornupart" << Routes{{"getfile.php", {200, "no"}}, {"tok/123_4_5.vornu", noReply}}
-        << false << "123_4_5.vornu" << Held::Before << QStringList{"timeout"}
+        << "123_4_5.vornupart"
+        << Routes{{"getfile.php", {200, "no"}}, {"tok/123_4_5.vornu", noReply}} << false
+        << "123_4_5.vornu" << Held::Before << QStringList{"timeout"}
         << QList<QByteArray>{getfile, complete};
     QTest::newRow("time-out") << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", noReply}} << false
                               << "123_4_5.vornu" << Held::Before << QStringList{"timeout"}
@@ -228,14 +227,14 @@ void SoundingExchangeTest::getFile_data() {
     QTest::newRow("partial name, failed request")
         << "123_4_5.vornupart" << Routes{{"getfile.php", {500, "no"}}} << false
         << "123_4_5.vornupart" << Held::Before << QStringList() << QList<QByteArray>{getfile};
-    QTest::newRow("cut short")
-        << "123_4_5.vornu"
-        << Routes{{"tok/123_4_5.vornu", {200, gzipped(stored), 0, 1, 0, Ending::CutShort}}}
-        << false << "123_4_5.vornu" << Held::Before << QStringList() << QList<QByteArray>{complete};
-    QTest::newRow("damaged stream") << "123_4_5.vornu"
-                                    << Routes{{"tok/123_4_5.vornu", {200, damagedStream()}}} << false
-                                    << "123_4_5.vornu" << Held::Before << QStringList()
-                                    << QList<QByteArray>{complete};
+    QTest::newRow("cut short") << "123_4_5.vornu"
+                               << Routes{{"tok/123_4_5.vornu",
+                                          {200, gzipped(stored), 0, 1, 0, Ending::CutShort}}}
+                               << false << "123_4_5.vornu" << Held::Before << QStringList()
+                               << QList<QByteArray>{complete};
+    QTest::newRow("damaged stream")
+        << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", {200, damagedStream()}}} << false
+        << "123_4_5.vornu" << Held::Before << QStringList() << QList<QByteArray>{complete};
     QTest::newRow("stream growing past 64 MiB")
         << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", {200, overgrownStream()}}} << false
         << "123_4_5.vornu" << Held::Before << QStringList() << QList<QByteArray>{complete};
@@ -310,11 +309,11 @@ void SoundingExchangeTest::failedDownloadWritesNothing_data() {
     QTest::newRow("not found") << "12_3_a.vornu" << Reply{404, stream} << 1;
     QTest::newRow("cut short") << "12_3_a.vornu" << Reply{200, stream, 0, 1, 0, Ending::CutShort}
                                << 1;
-    QTest::newRow("body over 64 MiB") << "12_3_a.vornu" << Reply{200, {}, 0, 1, 0, Ending::Endless}
-                                      << 1;
+    QTest::newRow("body over 64 MiB")
+        << "12_3_a.vornu" << Reply{200, {}, 0, 1, 0, Ending::Endless} << 1;
     QTest::newRow("damaged stream") << "12_3_a.vornu" << Reply{200, damagedStream()} << 1;
-    QTest::newRow("stream growing past 64 MiB") << "12_3_a.vornu" << Reply{200, overgrownStream()}
-                                                << 1;
+    QTest::newRow("stream growing past 64 MiB")
+        << "12_3_a.vornu" << Reply{200, overgrownStream()} << 1;
     QTest::newRow("empty body") << "12_3_a.vornu" << Reply{200, ""} << 1;
     QTest::newRow("19 lines") << "12_3_a.vornu" << Reply{200, gzipped(lines(19, "\n"))} << 1;
     QTest::newRow("name leading out of the folder") << "../12_3_a.vornu" << Reply{200, stream} << 0;
@@ -332,7 +331,8 @@ void SoundingExchangeTest::failedDownloadWritesNothing() {
     const QString folder = seams.folders.root() + "/VornU_data";
     QDir().mkpath(folder);
     writeBytes(folder + "/12_3_a.vornu", storedSounding("Local"));
-    const QStringList before = QDir(seams.folders.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(seams.folders.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     QVERIFY(!soundingexchange::downloadInto(folder, name, client));
     QCOMPARE(seams.messages.shown, QStringList{"Lataus epäonnistui"});
@@ -365,8 +365,7 @@ void SoundingExchangeTest::saveStoredText() {
     writeBytes(path, "kept");
 
     QCOMPARE(soundingexchange::saveStoredText("12_3_a.vornupart", path, client), saved);
-    QCOMPARE(seams.messages.shown,
-             QStringList{saved ? "Tallennettu" : "Tallennus epäonnistui"});
+    QCOMPARE(seams.messages.shown, QStringList{saved ? "Tallennettu" : "Tallennus epäonnistui"});
     QCOMPARE(readBytes(path), saved ? storedSounding("Stored") : QByteArray("kept"));
     QCOMPARE(storage.server.requests.first().body, "b=tok&c=12_3_a.vornupart");
 }
@@ -383,7 +382,8 @@ void SoundingExchangeTest::fileThatCannotBeWrittenIsReported() {
     QVERIFY(QDir(folder).mkpath("chosen.vornu/inside"));
 
     QVERIFY(!soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
-    QVERIFY(!soundingexchange::saveStoredText("12_3_a.vornupart", folder + "/chosen.vornu", client));
+    QVERIFY(
+        !soundingexchange::saveStoredText("12_3_a.vornupart", folder + "/chosen.vornu", client));
     QCOMPARE(seams.messages.shown, (QStringList{"Lataus epäonnistui", "Tallennus epäonnistui"}));
     QCOMPARE(storage.server.requests.size(), 2);
     QVERIFY(QFileInfo(folder + "/12_3_a.vornu/inside").isDir());

@@ -270,9 +270,9 @@ void WebBrowsingTest::deleteSendsOneRequestPerStoredFile() {
     opened.select({1, 2, 4});
 
     Q_EMIT opened.window().cMetroButton5()->Action();
-    QCOMPARE(requestedPaths(storage.server),
-             (QList<QByteArray>{"/virude2/delete.php", "/virude2/delete.php",
-                                "/virude2/list2.php"}));
+    QCOMPARE(
+        requestedPaths(storage.server),
+        (QList<QByteArray>{"/virude2/delete.php", "/virude2/delete.php", "/virude2/list2.php"}));
     QCOMPARE(storage.server.requests[0].body, "b=tok&c=12_1_a.vornu");
     QCOMPARE(storage.server.requests[1].body, "b=tok&c=12_2_b.vornupart");
     QVERIFY(!QFile::exists(opened.dataFolder() + "/12_3_a.vornu"));
