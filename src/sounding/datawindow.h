@@ -152,8 +152,6 @@ private:
     void cMetroButton12_Action();
     // Reads the record again from its file and refreshes, the wheel shown meanwhile.
     void reload(BusyWheel* wheel);
-    // Saves a record that has no file of its own into the web storage.
-    void saveToWebStorage();
 
     // Reads the record again from its file.
     void readRecordAgain();

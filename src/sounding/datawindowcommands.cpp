@@ -5,9 +5,11 @@
 #include "app/messages.h"
 #include "app/seams.h"
 #include "browser/busywheel.h"
+#include "browser/mainwindow.h"
 #include "browser/textprinter.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
+#include "web/soundingexchange.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -96,16 +98,13 @@ void dataWindow::cMetroButton5_Action() {
             return;
         }
         const BusyWhile busy(progressWheel1);
-        if (record.localFile.isEmpty())
-            saveToWebStorage();
-        else
+        if (record.localFile.isEmpty()) {
+            // A failed upload reports itself and keeps the edits marked as unsaved.
+            if (soundingexchange::sendAllWeb(record, mainWindow().HTTPSocket1()))
+                record.unsavedEdits = false;
+        } else
             record.saveFileLocal(); // a failed write is reported once and leaves the file whole
     });
-}
-
-void dataWindow::saveToWebStorage() {
-    // A record without a file of its own comes only from the web storage, which is never
-    // listed while web access is off; no such record reaches a sounding window.
 }
 
 void dataWindow::cMetroButton6_Action() {
