@@ -55,6 +55,8 @@ int decimalsFor(double step) {
 }
 
 QString label(double value, int decimals) {
+    if (std::abs(value) >= 1e7)
+        return QString::number(value, 'g', 4); // a huge value in a short label
     QString text = QString::number(value, 'f', decimals);
     if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) + 1 +
                                                      text.count(QLatin1Char('.')) ==
