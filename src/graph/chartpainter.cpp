@@ -202,53 +202,56 @@ private:
         return result;
     }
 
+    // Areas first, then bars, then lines, so that no shaded layer hides a line.
     void paintLayers() {
         p.save();
         p.setClipRect(plot);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (const Layer& layer : recipe.layers) {
-            if (std::size_t(layer.yAxis) >= y.size() || layer.data.isEmpty())
-                continue;
-            const Mapping& ys = y[std::size_t(layer.yAxis)];
-            const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
-            const QBrush brush = brushOf(layer.paint);
-            for (const QPolygonF& run : runs(layer)) {
-                switch (layer.kind) {
-                case LayerKind::Line:
-                    p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap,
-                                  Qt::RoundJoin));
-                    if (run.size() == 1)
-                        p.drawPoint(run.first());
-                    else
-                        p.drawPolyline(run);
-                    break;
-                case LayerKind::Bar: {
-                    const double width = layer.barWidth > 0 ? layer.barWidth : 10;
-                    p.setRenderHint(QPainter::Antialiasing, false);
-                    for (const QPointF& point : run) {
-                        if (point.x() + width / 2 < visible.left() ||
-                            point.x() - width / 2 > visible.right())
-                            continue;
-                        p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
-                                          std::abs(base - point.y())),
-                                   brush);
-                    }
-                    p.setRenderHint(QPainter::Antialiasing, true);
-                    break;
-                }
-                case LayerKind::Area: {
-                    QPolygonF area = run;
-                    area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(brush);
-                    p.drawPolygon(area);
-                    p.setBrush(Qt::NoBrush);
-                    break;
-                }
-                }
+        for (const LayerKind kind : {LayerKind::Area, LayerKind::Bar, LayerKind::Line}) {
+            for (const Layer& layer : recipe.layers) {
+                if (layer.kind == kind && std::size_t(layer.yAxis) < y.size())
+                    paintLayer(layer);
             }
         }
         p.restore();
+    }
+
+    void paintLayer(const Layer& layer) {
+        const Mapping& ys = y[std::size_t(layer.yAxis)];
+        const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
+        const QBrush brush = brushOf(layer.paint);
+        p.setRenderHint(QPainter::Antialiasing, layer.kind != LayerKind::Bar);
+        for (const QPolygonF& run : runs(layer)) {
+            switch (layer.kind) {
+            case LayerKind::Line:
+                p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                if (run.size() == 1)
+                    p.drawPoint(run.first());
+                else
+                    p.drawPolyline(run);
+                break;
+            case LayerKind::Bar: {
+                const double width = layer.barWidth > 0 ? layer.barWidth : 10;
+                for (const QPointF& point : run) {
+                    if (point.x() + width / 2 < visible.left() ||
+                        point.x() - width / 2 > visible.right())
+                        continue;
+                    p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
+                                      std::abs(base - point.y())),
+                               brush);
+                }
+                break;
+            }
+            case LayerKind::Area: {
+                QPolygonF area = run;
+                area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
+                p.setPen(Qt::NoPen);
+                p.setBrush(brush);
+                p.drawPolygon(area);
+                p.setBrush(Qt::NoBrush);
+                break;
+            }
+            }
+        }
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }
@@ -298,11 +301,20 @@ private:
     void paintYTitle(const Axis& axis, double at) {
         const QFont font = chartFont(axis.titleFontSize);
         const QFontMetricsF metrics(font);
-        const QStringList lines = axis.title.split(QLatin1Char('\n'));
+        const bool left = axis.side != Side::Right;
+        // A line too wide for the room between the axis and the chart's edge is broken at its
+        // blanks.
+        const double room = left ? at - 2 : recipe.size.width() - 2 - at;
+        QStringList lines;
+        for (const QString& line : axis.title.split(QLatin1Char('\n'))) {
+            if (metrics.horizontalAdvance(line) > room)
+                lines << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            else
+                lines << line;
+        }
         double width = 0;
         for (const QString& line : lines)
             width = std::max(width, metrics.horizontalAdvance(line));
-        const bool left = axis.side != Side::Right;
         double blockLeft = left ? at - width : at;
         blockLeft = std::clamp(blockLeft, 2.0, std::max(2.0, recipe.size.width() - 2.0 - width));
         double baseline = plot.top() - 4 - metrics.descent() -
