@@ -4,6 +4,8 @@
 #include "app/textrules.h"
 #include "record/kairaus.h"
 
+#include <cmath>
+
 
 namespace chart {
 
@@ -188,7 +190,10 @@ public:
           inputs(given),
           chartWidth(saturatingInt(double(given.canvas.width()) * given.zoom)) {
         recipe.size = QSize(chartWidth, given.canvas.height());
-        recipe.scaleFactor = given.scaleFactor;
+        // A window reports 1 or 2; anything that is no positive number draws as 1.
+        recipe.scaleFactor = given.scaleFactor > 0 && std::isfinite(given.scaleFactor)
+                                 ? given.scaleFactor
+                                 : 1.0;
         recipe.switches.resize(given.switchOn.size());
     }
 
@@ -292,7 +297,7 @@ private:
         if (place.kind == AxisPlace::Standard)
             return place.side == Side::Left ? 0 : 1;
         Axis added = axisOn(place.side);
-        added.offset = saturatingInt(place.offsetPoints * inputs.scaleFactor);
+        added.offset = saturatingInt(place.offsetPoints * recipe.scaleFactor);
         recipe.yAxes.push_back(added);
         return int(recipe.yAxes.size()) - 1;
     }

@@ -1,5 +1,7 @@
 #include "graph/chartpainter.h"
 
+#include "app/textrules.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,7 +53,7 @@ struct Extent {
 
 // The decimals that show a step's labels exactly.
 int decimalsFor(double step) {
-    return std::clamp(int(-std::floor(std::log10(step) + 1e-9)), 0, 10);
+    return std::clamp(textrules::saturatingInt(-std::floor(std::log10(step) + 1e-9)), 0, 10);
 }
 
 QString label(double value, int decimals) {
@@ -407,8 +409,8 @@ private:
 };
 
 QImage blankImage(QSize points, double scaleFactor) {
-    const QSize pixels(std::max(1, int(points.width() * scaleFactor)),
-                       std::max(1, int(points.height() * scaleFactor)));
+    const QSize pixels(std::max(1, textrules::saturatingInt(points.width() * scaleFactor)),
+                       std::max(1, textrules::saturatingInt(points.height() * scaleFactor)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
