@@ -264,14 +264,37 @@ private:
         return toQColor(axis.titleColour, toQColor(axis.titleFontColour));
     }
 
+    // Where the line of a y axis stands, in chart points.
+    double axisLine(const Axis& axis) const {
+        const double offset = axis.offset / recipe.scaleFactor;
+        return axis.side == Side::Right ? plot.right() + offset + 0.5
+                                        : plot.left() - offset - 0.5;
+    }
+
+    // How far the title of an axis may reach outward: to the next axis with a title further out
+    // on its side, else to the chart's edge.
+    double titleLimit(const Axis& axis) const {
+        const bool left = axis.side != Side::Right;
+        const double at = axisLine(axis);
+        double limit = left ? 2 : recipe.size.width() - 2;
+        for (const Axis& other : recipe.yAxes) {
+            if (other.side != axis.side || other.title.isEmpty())
+                continue;
+            const double otherAt = axisLine(other);
+            if (left && otherAt < at)
+                limit = std::max(limit, otherAt + 2);
+            else if (!left && otherAt > at)
+                limit = std::min(limit, otherAt - 2);
+        }
+        return limit;
+    }
+
     void paintYAxes() {
         for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
             const Axis& axis = recipe.yAxes[i];
             const bool left = axis.side != Side::Right;
             const double outward = left ? -1 : 1;
-            const double offset = axis.offset / recipe.scaleFactor;
-            const double at = (left ? plot.left() - offset : plot.right() + offset) +
-                              (left ? -0.5 : 0.5);
+            const double at = axisLine(axis);
             const QColor colour = axisColour(axis);
             p.setPen(QPen(colour, 1));
             p.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
@@ -299,14 +322,14 @@ private:
     }
 
     // The title stands above the axis: right-aligned to the axis line on the left side,
-    // left-aligned on the right side, kept inside the chart.
+    // left-aligned on the right side. A line wider than the room up to the next axis further out
+    // is broken at its blanks; a title still too wide moves inward, over the plot area's margin.
     void paintYTitle(const Axis& axis, double at) {
         const QFont font = chartFont(axis.titleFontSize);
         const QFontMetricsF metrics(font);
         const bool left = axis.side != Side::Right;
-        // A line too wide for the room between the axis and the chart's edge is broken at its
-        // blanks.
-        const double room = left ? at - 2 : recipe.size.width() - 2 - at;
+        const double limit = titleLimit(axis);
+        const double room = std::abs(at - limit);
         QStringList lines;
         for (const QString& line : axis.title.split(QLatin1Char('\n'))) {
             if (metrics.horizontalAdvance(line) > room)
@@ -317,7 +340,7 @@ private:
         double width = 0;
         for (const QString& line : lines)
             width = std::max(width, metrics.horizontalAdvance(line));
-        double blockLeft = left ? at - width : at;
+        double blockLeft = left ? std::max(at - width, limit) : std::min(at, limit - width);
         blockLeft = std::clamp(blockLeft, 2.0, std::max(2.0, recipe.size.width() - 2.0 - width));
         double baseline = plot.top() - 4 - metrics.descent() -
                           double(lines.size() - 1) * metrics.lineSpacing();
