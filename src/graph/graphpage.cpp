@@ -56,6 +56,18 @@ GraphPage::GraphPage(QWidget* page)
     scrollBar->setTracking(true);
     scrollBar->hide();
     connect(scrollBar, &QScrollBar::valueChanged, this, &GraphPage::HScrollBar_ValueChanged);
+
+    // Tab order: the scroll bar, the x-axis choice, the series switches (the canvas, the wheel
+    // and the toolbar buttons take no focus).
+    QWidget* previous = scrollBar;
+    for (QWidget* next : {static_cast<QWidget*>(xButtons[0]), static_cast<QWidget*>(xButtons[1])}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QCheckBox* next : checkLayers) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void GraphPage::createToolbar() {

@@ -2,6 +2,7 @@
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 #include <limits>
@@ -119,6 +120,13 @@ private Q_SLOTS:
         const QImage picture = render(build(sounding, inputs));
         QVERIFY(!shows(picture, 0xCC0000));
         QVERIFY(shows(picture, 0x0000CC));
+    }
+
+    void chartTextsUseTheChartFont() {
+        const QFontInfo font(chartFont(9));
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(font.bold());
+        QCOMPARE(font.pixelSize(), 9);
     }
 
     void scaleFactorMultipliesThePicture() {
