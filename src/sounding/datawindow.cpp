@@ -47,7 +47,7 @@ constexpr qint64 fixedLineLength = 103;
 // The free text is stored this long after the last keystroke.
 constexpr std::chrono::milliseconds freeTextCommitDelay{1000};
 
-// Selects `index` in a code pop-up.
+// Selects the entry that shows `code` in a code pop-up: the heading for a code without one.
 void select(QComboBox* popup, qint64 code) {
     popup->setCurrentIndex(soundingedits::popupIndexFor(code, popup->count()));
 }
