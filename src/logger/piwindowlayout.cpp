@@ -71,17 +71,18 @@ void PiWindow::CreateControls() {
     rectangle1->setPalette(stripColours);
     anchors->place(rectangle1, {0, 534, 524, 26}, A::Left | A::Right | A::Bottom);
 
-    // The strip's controls stand in its own coordinates: it begins at 0, 534.
+    // The strip's controls stand in its own coordinates (it begins at 0, 534) and keep their
+    // height in it as it moves with the bottom edge.
     label3 = new QLabel(Kielet::loc_notconnected(), rectangle1);
     label3->setTextInteractionFlags(Qt::NoTextInteraction);
-    anchors->place(label3, {48, 2, 145, 20}, A::Left | A::Bottom);
+    anchors->place(label3, {48, 2, 145, 20}, A::Left | A::Top);
 
     canvas1 = new QLabel(rectangle1);
     canvas1->setPixmap(icons::RedLED());
-    anchors->place(canvas1, {20, 4, 16, 16}, A::Left | A::Bottom);
+    anchors->place(canvas1, {20, 4, 16, 16}, A::Left | A::Top);
 
     progressWheel1 = new BusyWheel(rectangle1);
-    anchors->place(progressWheel1, {501, 4, 16, 16}, A::Right | A::Bottom);
+    anchors->place(progressWheel1, {501, 4, 16, 16}, A::Right | A::Top);
     progressWheel1->hide();
 
     download = newToolbarButton(this, Kielet::loc_download(), icons::import());
