@@ -146,7 +146,7 @@ void SimulatedWifiLogger::pump() {
             // The next piece goes out on a later turn of the event loop, so the client sees it
             // arrive on its own.
             pumpScheduled = true;
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(1, this, [this] {
                 pumpScheduled = false;
                 pump();
             });
