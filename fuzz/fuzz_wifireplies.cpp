@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Nothing may have been written outside the data folder, or under a name that is not plain.
-    const QStringList beside = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                           QDir::Hidden | QDir::System);
+    const QStringList beside =
+        QDir(root.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     if (!beside.isEmpty() && beside != QStringList{QStringLiteral("data")})
         std::abort();
     QDir written(folder);

@@ -14,8 +14,8 @@ namespace loggerfilelist {
 // One row of the list.
 struct Row {
     double negatedTime = 0;
-    QString name;     // the file name the requests carry
-    QString dateText; // the file's time in the locale's short date and time, local time
+    QString name;      // the file name the requests carry
+    QString dateText;  // the file's time in the locale's short date and time, local time
     QString shownName; // the name without its ".vornu" (its last six characters)
 };
 

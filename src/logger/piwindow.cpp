@@ -41,8 +41,7 @@ PiWindow::PiWindow(std::function<QString()> dataFolder, QWidget* parent)
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();
-    connect(replies, &WifiReplies::fileListReceived, this,
-            [this] { getList(viewThreshold()); });
+    connect(replies, &WifiReplies::fileListReceived, this, [this] { getList(viewThreshold()); });
     connect(replies, &WifiReplies::filesReceived, this, &PiWindow::filesReceived);
     connect(replies, &WifiReplies::settingsReceived, this, &PiWindow::settingsReceived);
     connect(replies, &WifiReplies::settingsSaved, this, &PiWindow::settingsSaved);
@@ -201,8 +200,7 @@ void PiWindow::cMetroButton5_Action() {
 void PiWindow::cMetroButton6_Action() {
     if (listbox1->selectedItems().isEmpty())
         return;
-    if (!seams::get<Messages>().askYesNo(
-            Kielet::loc_youreallywanttodeleteselecteddrillings()))
+    if (!seams::get<Messages>().askYesNo(Kielet::loc_youreallywanttodeleteselecteddrillings()))
         return;
     // The rows are taken as they stand once the question is answered.
     const QStringList names = selectedNames();

@@ -43,6 +43,6 @@ private:
 
     qsizetype cap;
     QByteArray buffer;
-    qsizetype searchFrom = 0;     // no message end lies before this position
+    qsizetype searchFrom = 0;   // no message end lies before this position
     bool continuingRun = false; // the last message ended with the bytes received so far
 };

@@ -36,16 +36,21 @@ void WifiReplies::handle(const WifiMessage& message) {
     }
 }
 
-ReceivedFilesReport WifiReplies::write(
-    const std::vector<wifimessages::ReceivedFile>& received) const {
+ReceivedFilesReport
+WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) const {
     ReceivedFilesReport report;
     if (received.empty())
         return report;
     const QString folder = dataFolder();
-    QDir().mkpath(folder);
+    // Without a data folder nothing is written, least of all into the working directory.
+    const bool folderReady = !folder.isEmpty() && QDir().mkpath(folder);
     for (const wifimessages::ReceivedFile& file : received) {
         if (!wifimessages::isPlainFileName(file.name)) {
             report.refused << file.name;
+            continue;
+        }
+        if (!folderReady) {
+            report.failed << file.name;
             continue;
         }
         QSaveFile saved(QDir(folder).filePath(file.name));

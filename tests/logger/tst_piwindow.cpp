@@ -48,7 +48,9 @@ public:
     WifiSetup(const WifiSetup&) = delete;
     WifiSetup& operator=(const WifiSetup&) = delete;
 
-    QString dataFolder() const { return QDir(seams.folders.documentsFolder()).filePath("VornU_data"); }
+    QString dataFolder() const {
+        return QDir(seams.folders.documentsFolder()).filePath("VornU_data");
+    }
     QString dataFile(const QString& name) const { return QDir(dataFolder()).filePath(name); }
 
     PiWindow* open() {
@@ -106,9 +108,9 @@ QList<int> starredRows(PiWindow* window) {
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QRect cell = list->visualItemRect(list->topLevelItem(row));
         const int nameLeft = list->columnViewportPosition(1);
-        const QPoint star = QPoint(nameLeft, cell.top()) +
-                            LoggerFileDelegate::starAt(list->columnWidth(1), cell.height())
-                                .toPoint();
+        const QPoint star =
+            QPoint(nameLeft, cell.top()) +
+            LoggerFileDelegate::starAt(list->columnWidth(1), cell.height()).toPoint();
         bool drawn = false;
         for (int x = 0; x < 16 && !drawn; ++x)
             for (int y = 0; y < 16 && !drawn; ++y)
@@ -211,13 +213,17 @@ void PiWindowTest::listsNewestFirstWithStars_data() {
     QTest::addColumn<QList<int>>("starred");
     const QStringList all{"1234_5679_0042", "1234_5678_0042", "1234_5677_0042"};
     QTest::newRow("nothing stored: new files, every one new")
-        << "" << "" << false << all << QList<int>{0, 1, 2};
+        << ""
+        << "" << false << all << QList<int>{0, 1, 2};
     QTest::newRow("new files after the mark")
-        << "0" << "-1700000000" << false << QStringList{"1234_5679_0042"} << QList<int>{0};
+        << "0"
+        << "-1700000000" << false << QStringList{"1234_5679_0042"} << QList<int>{0};
     QTest::newRow("all files, those after the mark starred")
-        << "1" << "-1700000000" << true << all << QList<int>{0};
+        << "1"
+        << "-1700000000" << true << all << QList<int>{0};
     QTest::newRow("a stored choice of neither shows new files")
-        << "7" << "-1700000600" << false << QStringList{} << QList<int>{};
+        << "7"
+        << "-1700000600" << false << QStringList{} << QList<int>{};
 }
 
 void PiWindowTest::listsNewestFirstWithStars() {

@@ -34,10 +34,9 @@ QList<QByteArray> oneByteArrivals(const QByteArray& stream) {
 }
 
 // A session's worth of logger messages, one after the other.
-const QByteArray session = SimulatedWifiLogger::filesMessage({{"1_2_3.vornu", "a\r\nb#\r\n"},
-                                                              {"1_2_4.vornu", "c\r\n"}}) +
-                           "lis100 /a/b/c/d/1_2_3.vornu\n###" + "sav###" +
-                           "ref\"VornU\";\"pw\";###" + "lis###";
+const QByteArray session =
+    SimulatedWifiLogger::filesMessage({{"1_2_3.vornu", "a\r\nb#\r\n"}, {"1_2_4.vornu", "c\r\n"}}) +
+    "lis100 /a/b/c/d/1_2_3.vornu\n###" + "sav###" + "ref\"VornU\";\"pw\";###" + "lis###";
 
 } // namespace
 
@@ -73,8 +72,8 @@ void WifiMessagesTest::framing_data() {
     QTest::newRow("one message") << QList<QByteArray>{"lis1 /a\n###"}
                                  << QStringList{"lis|1 /a\n###"};
     QTest::newRow("no terminator yet") << QList<QByteArray>{"lis1 /a\n", "##"} << QStringList{};
-    QTest::newRow("terminator split") << QList<QByteArray>{"lis1 /a\n#", "##"}
-                                      << QStringList{"lis|1 /a\n###"};
+    QTest::newRow("terminator split")
+        << QList<QByteArray>{"lis1 /a\n#", "##"} << QStringList{"lis|1 /a\n###"};
     QTest::newRow("two messages in one arrival")
         << QList<QByteArray>{"lis###put###"} << QStringList{"lis|###", "put|###"};
     QTest::newRow("a code of any case starts a message")
@@ -136,8 +135,8 @@ void WifiMessagesTest::fileList_data() {
     QTest::newRow("a last line without LF")
         << QByteArray("100 /x/a\n300 /x/b###") << QList<double>{-100} << QStringList{"/x/a"};
     QTest::newRow("time not a number, path cut at a blank, CR kept")
-        << QByteArray("later /x/a\n200 /x/my file\n300 /x/c\r\n###")
-        << QList<double>{-300, -200, 0} << QStringList{"/x/c\r", "/x/my", "/x/a"};
+        << QByteArray("later /x/a\n200 /x/my file\n300 /x/c\r\n###") << QList<double>{-300, -200, 0}
+        << QStringList{"/x/c\r", "/x/my", "/x/a"};
     QTest::newRow("equal times keep their order, a missing path is empty")
         << QByteArray("5 /x/b\n5 /x/a\n5\n###") << QList<double>{-5, -5, -5}
         << QStringList{"/x/b", "/x/a", ""};
@@ -164,9 +163,9 @@ void WifiMessagesTest::files_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<QByteArray>>("contents");
     QTest::newRow("none") << QByteArray("###") << QStringList{} << QList<QByteArray>{};
-    QTest::newRow("three files")
-        << QByteArray("a#=#=#1\r\n#=#=#b#=#=##=#=#c#=#=#3\xff#=#=####") << QStringList{"a", "b", "c"}
-        << QList<QByteArray>{"1\r\n", "", "3\xff"};
+    QTest::newRow("three files") << QByteArray("a#=#=#1\r\n#=#=#b#=#=##=#=#c#=#=#3\xff#=#=####")
+                                 << QStringList{"a", "b", "c"}
+                                 << QList<QByteArray>{"1\r\n", "", "3\xff"};
     QTest::newRow("the last content runs into the terminator")
         << QByteArray("a#=#=#1#=#=#b#=#=#2###") << QStringList{"a"} << QList<QByteArray>{"1"};
     QTest::newRow("an empty name is kept for the caller to refuse")
@@ -193,12 +192,16 @@ void WifiMessagesTest::settings_data() {
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("ssid");
     QTest::addColumn<QString>("password");
-    QTest::newRow("both fields closed") << QByteArray("\"VornU\";\"salasana\";###") << true
-                                        << "VornU" << "salasana";
+    QTest::newRow("both fields closed")
+        << QByteArray("\"VornU\";\"salasana\";###") << true << "VornU"
+        << "salasana";
     QTest::newRow("password runs into the terminator")
-        << QByteArray("\"VornU\";\"pw###") << true << "VornU" << "pw##";
-    QTest::newRow("one field") << QByteArray("\"VornU\"###") << false << "" << "";
-    QTest::newRow("a field too short") << QByteArray("x;\"pw\";###") << false << "" << "";
+        << QByteArray("\"VornU\";\"pw###") << true << "VornU"
+        << "pw##";
+    QTest::newRow("one field") << QByteArray("\"VornU\"###") << false << ""
+                               << "";
+    QTest::newRow("a field too short") << QByteArray("x;\"pw\";###") << false << ""
+                                       << "";
 }
 
 void WifiMessagesTest::settings() {
@@ -258,8 +261,8 @@ void WifiMessagesTest::movedMark_data() {
     QTest::addColumn<QString>("moved");
     QTest::newRow("nothing downloaded yet")
         << "0" << QList<double>{-1700000000, -1700000600} << "-1700000600";
-    QTest::newRow("older than the mark") << "-1700000600" << QList<double>{-1700000000}
-                                         << "-1700000600";
+    QTest::newRow("older than the mark")
+        << "-1700000600" << QList<double>{-1700000000} << "-1700000600";
     QTest::newRow("equal keeps the text") << "-300.0" << QList<double>{-300} << "-300.0";
     QTest::newRow("a mark that is no number") << "abc" << QList<double>{-5} << "-5";
 }
@@ -278,8 +281,8 @@ void WifiMessagesTest::repliesWriteFilesByteForByte() {
     WifiReplies replies([&folder] { return folder.path(); });
     QSignalSpy received(&replies, &WifiReplies::filesReceived);
 
-    QVERIFY(replies.receive(SimulatedWifiLogger::filesMessage({{"a.vornu", content},
-                                                               {"b.vornu", "b\r\n"}})));
+    QVERIFY(replies.receive(
+        SimulatedWifiLogger::filesMessage({{"a.vornu", content}, {"b.vornu", "b\r\n"}})));
     QCOMPARE(received.size(), 1);
     const auto report = received[0][0].value<ReceivedFilesReport>();
     QCOMPARE(report.written, (QStringList{"a.vornu", "b.vornu"}));
@@ -315,6 +318,14 @@ void WifiMessagesTest::repliesReportFilesNotWritten() {
     QCOMPARE(report.failed, QStringList{"taken.vornu"});
     QCOMPARE(report.written, QStringList{"free.vornu"});
     QVERIFY(QFileInfo(folder.filePath("taken.vornu")).isDir());
+
+    // No data folder: nothing is written, not into the working directory either.
+    WifiReplies unplaced([] { return QString(); });
+    QSignalSpy unplacedReceived(&unplaced, &WifiReplies::filesReceived);
+    QVERIFY(unplaced.receive(SimulatedWifiLogger::filesMessage({{"stray.vornu", "z"}})));
+    QCOMPARE(unplacedReceived[0][0].value<ReceivedFilesReport>().failed,
+             QStringList{"stray.vornu"});
+    QVERIFY(!QFile::exists("stray.vornu"));
 }
 
 void WifiMessagesTest::repliesActByCode() {
