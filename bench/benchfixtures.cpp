@@ -3,6 +3,7 @@
 #include "loggerdumpfixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -18,8 +19,9 @@ void tell(const QString& text) {
 
 } // namespace
 
-BenchFixtures::BenchFixtures(QString folder)
-    : root(std::move(folder)) {
+BenchFixtures::BenchFixtures(TestSeams& seams)
+    : installedSeams(seams)
+    , root(seams.folders.root()) {
     instance = this;
 }
 
@@ -69,6 +71,20 @@ const QList<KairausPtr>& BenchFixtures::sampleRecords() {
         }
     }
     return records;
+}
+
+const QString& BenchFixtures::mwdSounding() {
+    if (mwd.isEmpty()) {
+        constexpr int mwdMethod = 5;
+        const QString path =
+            freshFolder(QStringLiteral("mwd")) + QStringLiteral("/2301_1_V42.vornu");
+        QFile file(path);
+        const QByteArray bytes = soundingfixtures::sounding(mwdMethod, mwdRows, seed);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw std::runtime_error("cannot write the fixture " + path.toStdString());
+        mwd = path;
+    }
+    return mwd;
 }
 
 const QString& BenchFixtures::loggerDump() {

@@ -2,6 +2,7 @@
 
 #include "record/kairaus.h"
 #include "soundingfixtures.h"
+#include "testseams.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +14,15 @@ public:
     static constexpr int seasonSoundings = 10000;
     static constexpr int sampleSoundings = 1000;
     static constexpr qsizetype dumpCharacters = 2 * 1024 * 1024;
+    static constexpr int mwdRows = 2000;
     static constexpr quint64 seed = 20260615;
 
-    explicit BenchFixtures(QString root);
+    // Made inside the seams' temporary folder.
+    explicit BenchFixtures(TestSeams& seams);
     static BenchFixtures& get();
+
+    // The seams installed for the whole run: messages, folders, clock, WiFi logger address.
+    TestSeams& seams() { return installedSeams; }
 
     // 10,000 soundings with their data lines.
     const SoundingFolder& season();
@@ -26,17 +32,21 @@ public:
     const QStringList& sampleFiles();
     // One record per sample file, each read once (for the export).
     const QList<KairausPtr>& sampleRecords();
+    // One MWD sounding of 2,000 rows, every row annotated with its soil code.
+    const QString& mwdSounding();
     // A 2 MB logger dump.
     const QString& loggerDump();
     // A new empty folder inside the fixtures' folder.
     QString freshFolder(const QString& name);
 
 private:
+    TestSeams& installedSeams;
     QString root;
     SoundingFolder seasonFolder;
     SoundingFolder headersOnlyFolder;
     QStringList sample;
     QList<KairausPtr> records;
+    QString mwd;
     QString dump;
     int freshFolders = 0;
 };

@@ -1,5 +1,6 @@
-// The benchmarks of the data paths: listing, reading, export text and logger conversion, each
-// against a baseline measured in the same run, followed by the memory of the listing.
+// The benchmarks of the data paths and windows: listing, reading, export text, logger conversion,
+// chart, sounding window and logger links, each against a baseline measured in the same run,
+// followed by the memory of the listing.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -7,7 +8,7 @@
 #include "targetreport.h"
 #include "testseams.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 
@@ -37,17 +38,18 @@ void measureListingMemory(TargetReport& report) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The chart benchmarks paint text: a GUI application, off screen unless told otherwise.
+    // The chart and window benchmarks paint: a widget application, off screen unless told
+    // otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
     // Quiet messages, a fixed clock and folders inside one temporary folder, removed at the end.
     TestSeams seams;
-    BenchFixtures fixtures(seams.folders.root());
+    BenchFixtures fixtures(seams);
     TargetReport report;
     measureListingMemory(report);
     registerListingBenchmarks(report);
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     registerExportBenchmarks(report);
     registerConverterBenchmarks(report);
     registerChartBenchmarks(report);
+    registerSoundingWindowBenchmarks(report);
+    registerWifiDownloadBenchmarks(report);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     report.printTargets();

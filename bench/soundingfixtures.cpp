@@ -142,6 +142,26 @@ QByteArray headerLines(const QByteArray& job, int point, const char* machine, in
     return text;
 }
 
+// A whole sounding file: header lines, `rows` data lines of the method and the trailer.
+QByteArray soundingText(const QByteArray& job, int point, const QByteArray& machine, int method,
+                        int rows, FixtureRandom& random) {
+    const int startDepth = random.between(0, 150);
+    QByteArray text = headerLines(job, point, machine.constData(), startDepth, random);
+    if (rows > 0) {
+        text.reserve(text.size() + qsizetype(rows) * 110);
+        const int step = method == 4 || method == 5 ? 2 : 1;
+        int soil = random.between(0, int(soilCodes.size()) - 1);
+        for (int row = 0; row < rows; ++row) {
+            if (random.percent(1))
+                soil = random.between(0, int(soilCodes.size()) - 1);
+            appendDataLine(text, method, startDepth + row * step, soil, random);
+        }
+    }
+    text += QByteArray::number(random.between(0, 1)) + ',' +
+            QByteArray::number(random.between(0, 6)) + crlf;
+    return text;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -150,6 +170,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 } // namespace
+
+QByteArray sounding(int method, int rows, quint64 seed) {
+    FixtureRandom random(seed);
+    return soundingText("2301", 1, "V42", method, rows, random);
+}
 
 SoundingFolder write(const QString& folder, int count, quint64 seed, bool headersOnly) {
     if (!QDir().mkpath(folder))
@@ -183,22 +208,11 @@ SoundingFolder write(const QString& folder, int count, quint64 seed, bool header
         const QStringList parts = previousBase.split(u'_');
         const int method = random.between(1, methodCount);
         const int rows = random.logBetween(minRows, maxRows);
-        const int startDepth = random.between(0, 150);
-        QByteArray text = headerLines(parts[0].toLatin1(), parts[1].toInt(), qPrintable(parts[2]),
-                                      startDepth, random);
-        if (!headersOnly) {
-            text.reserve(text.size() + qsizetype(rows) * 110);
-            const int step = method == 4 || method == 5 ? 2 : 1;
-            int soil = random.between(0, int(soilCodes.size()) - 1);
-            for (int row = 0; row < rows; ++row) {
-                if (random.percent(1))
-                    soil = random.between(0, int(soilCodes.size()) - 1);
-                appendDataLine(text, method, startDepth + row * step, soil, random);
-            }
+        const QByteArray text = soundingText(parts[0].toLatin1(), parts[1].toInt(),
+                                             parts[2].toLatin1(), method, headersOnly ? 0 : rows,
+                                             random);
+        if (!headersOnly)
             result.rows += rows;
-        }
-        text += QByteArray::number(random.between(0, 1)) + ',' +
-                QByteArray::number(random.between(0, 6)) + crlf;
         const QString path = QDir(folder).filePath(base + QStringLiteral(".vornu"));
         writeFile(path, text);
         result.files.append(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,9 @@ namespace soundingfixtures {
 // names and bytes. With `headersOnly` each file holds its header lines and trailer but no data
 // line, under the same names as with data.
 SoundingFolder write(const QString& folder, int count, quint64 seed, bool headersOnly = false);
+
+// The bytes of one sounding of `method` (1 to 6, as field 8 writes it) with `rows` data lines, as
+// write() makes them: every row carries a soil code, a few a comment code and free text.
+QByteArray sounding(int method, int rows, quint64 seed);
 
 } // namespace soundingfixtures

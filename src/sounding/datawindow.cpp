@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 #include <chrono>
@@ -118,12 +119,17 @@ void dataWindow::paivita() {
     syvyysPopup_Change();
 
     drawGraph();
-    showPreview();
 
-    for (int line = 0; line < headerRows; ++line)
-        textField1[line]->setText(moKairaus->info[line]);
-    select(mAloitusPopup, moKairaus->aodata1);
-    select(mLopetusPopup, moKairaus->aodata2());
+    {
+        // Each field and selection that changes here would rebuild the whole preview on its
+        // own; it is built once, from the record as the controls leave it.
+        const QScopedValueRollback filling(fillingControls, true);
+        for (int line = 0; line < headerRows; ++line)
+            textField1[line]->setText(moKairaus->info[line]);
+        select(mAloitusPopup, moKairaus->aodata1);
+        select(mLopetusPopup, moKairaus->aodata2());
+    }
+    showPreview();
 }
 
 void dataWindow::showPreview() {
@@ -147,6 +153,8 @@ void dataWindow::TextField1_TextChange(int index) {
     if (!moKairaus)
         return;
     soundingedits::storeHeaderLine(*moKairaus, index, textField1[index]->text());
+    if (fillingControls)
+        return;
     // A record never read from its file keeps the text it had.
     if (moKairaus->avattu)
         exporttext::doTekla(*moKairaus, liveExportSettings(), mainWindow().tables);
@@ -160,7 +168,8 @@ void dataWindow::aloitusPopup_Change() {
     const int index = mAloitusPopup->currentIndex();
     if (index != soundingedits::popupIndexFor(moKairaus->aodata1, mAloitusPopup->count()))
         soundingedits::storeStartCode(*moKairaus, index);
-    showPreview();
+    if (!fillingControls)
+        showPreview();
 }
 
 void dataWindow::lopetusPopup_Change() {
@@ -169,7 +178,8 @@ void dataWindow::lopetusPopup_Change() {
     const int index = mLopetusPopup->currentIndex();
     if (index != soundingedits::popupIndexFor(moKairaus->aodata2(), mLopetusPopup->count()))
         soundingedits::storeStopCode(*moKairaus, index);
-    showPreview();
+    if (!fillingControls)
+        showPreview();
 }
 
 qsizetype dataWindow::selectedRow() const {

@@ -176,6 +176,9 @@ private:
 
     // The data row the free text waiting for its timer was typed for; -1 for none.
     qsizetype freeTextRow = -1;
+    // Set while a refresh fills the header fields and the start and stop selections: their
+    // handlers store what differs but leave the preview to the refresh.
+    bool fillingControls = false;
     // A message the window showed, whose closing activates the window again.
     bool messageClosingActivates = false;
 };

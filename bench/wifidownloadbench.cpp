@@ -1,0 +1,161 @@
+// Downloading soundings from the simulated WiFi logger on 127.0.0.1 through the WiFi window,
+// against sending the same bytes over a plain loopback TCP connection and writing them into
+// files. Measured for 50, 200 and 800 files of a 500-row sounding's size, and for 200 files of
+// 125, 500 and 2,000 rows, so that the growth with count and size shows.
+
+#include "app/cmetrobutton.h"
+#include "benchfixtures.h"
+#include "benchmarks.h"
+#include "browser/busywheel.h"
+#include "browser/mainwindow.h"
+#include "logger/piwindow.h"
+#include "simulatedwifilogger.h"
+#include "targetreport.h"
+#include "testseams.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int targetFiles = 200;
+constexpr int targetRows = 500;
+constexpr qint64 firstFileTime = 1781000000;
+
+struct LoggerFiles {
+    QStringList names;
+    QList<QByteArray> contents;
+    qint64 bytes = 0;
+};
+
+// `count` soundings of all six methods with `rows` data lines each, named as the logger names
+// them; made once for each shape.
+const LoggerFiles& loggerFiles(int count, int rows) {
+    static std::map<std::pair<int, int>, LoggerFiles> made;
+    LoggerFiles& files = made[{count, rows}];
+    if (files.names.isEmpty()) {
+        for (int i = 0; i < count; ++i) {
+            files.names << QStringLiteral("2301_%1_V42.vornu").arg(i + 1);
+            files.contents << soundingfixtures::sounding(i % 6 + 1, rows, BenchFixtures::seed + i);
+            files.bytes += files.contents.back().size();
+        }
+    }
+    return files;
+}
+
+// Runs the event loop until `done` holds; false when that takes longer than a minute.
+template <typename Predicate> bool runUntil(Predicate done) {
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the loop now and then, so a stall ends in a failure rather than a hang.
+    QTimer wakeUp;
+    wakeUp.start(100);
+    while (!done()) {
+        if (clock.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// The WiFi window, connected to the simulated logger holding the files and listing them all,
+// downloads every file into a data folder of its own.
+void downloadThroughWindow(benchmark::State& state, int count, int rows) {
+    mainWindow();
+    const LoggerFiles& files = loggerFiles(count, rows);
+    TestSeams& seams = BenchFixtures::get().seams();
+    SimulatedWifiLogger logger;
+    for (int i = 0; i < count; ++i)
+        logger.addFile(files.names[i], files.contents[i], firstFileTime + i);
+    seams.wifiLogger.loggerPort = logger.port();
+    const QString folder = BenchFixtures::get().freshFolder(QStringLiteral("wifi"));
+    auto window = std::make_unique<PiWindow>([folder] { return folder; });
+    window->show();
+    window->RadioButton1(1)->click(); // every file, not only the new ones
+    if (!runUntil([&] { return window->files().size() == size_t(count); })) {
+        state.SkipWithError("the logger's list did not arrive");
+        return;
+    }
+    for (auto _ : state) {
+        Q_EMIT window->cMetroButton7()->Action();
+        Q_EMIT window->cMetroButton5()->Action();
+        if (!runUntil([&] { return window->ProgressWheel1()->isHidden(); }))
+            state.SkipWithError("the download did not end");
+    }
+    if (QDir(folder).entryList(QDir::Files).size() != count ||
+        readBytes(QDir(folder).filePath(files.names.back())) != files.contents.back())
+        state.SkipWithError("the files were not written whole");
+    state.SetBytesProcessed(state.iterations() * files.bytes);
+    seams.wifiLogger.loggerPort = 0;
+}
+
+// The same bytes sent whole over a loopback connection; once all have arrived each file is
+// written with QSaveFile, as downloaded files are.
+void plainLoopback(benchmark::State& state, int count, int rows) {
+    const LoggerFiles& files = loggerFiles(count, rows);
+    QTcpServer server;
+    QTcpSocket receiver;
+    if (!server.listen(QHostAddress::LocalHost, 0)) {
+        state.SkipWithError("cannot listen on 127.0.0.1");
+        return;
+    }
+    receiver.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    if (!runUntil([&] { return server.hasPendingConnections(); })) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    std::unique_ptr<QTcpSocket> sender(server.nextPendingConnection());
+    const QString folder = BenchFixtures::get().freshFolder(QStringLiteral("loopback"));
+    QByteArray sent;
+    for (const QByteArray& content : files.contents)
+        sent += content;
+    for (auto _ : state) {
+        QByteArray received;
+        sender->write(sent);
+        if (!runUntil([&] {
+                received += receiver.readAll();
+                return received.size() == sent.size();
+            }))
+            state.SkipWithError("the bytes did not arrive");
+        qsizetype at = 0;
+        for (int i = 0; i < count; ++i) {
+            const qsizetype size = files.contents[i].size();
+            QSaveFile file(QDir(folder).filePath(files.names[i]));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(received.constData() + at, size) != size || !file.commit())
+                state.SkipWithError("cannot write a file");
+            at += size;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * files.bytes);
+}
+
+std::string name(const char* what, int count, int rows) {
+    return std::string("wifi/") + what + ", " + std::to_string(count) + " files of " +
+           std::to_string(rows) + " rows";
+}
+
+} // namespace
+
+void registerWifiDownloadBenchmarks(TargetReport& report) {
+    const std::pair<int, int> shapes[] = {
+        {50, targetRows},  {targetFiles, targetRows}, {800, targetRows},
+        {targetFiles, 125}, {targetFiles, 2000}};
+    for (const auto& [count, rows] : shapes) {
+        const std::string download = name("download in the window", count, rows);
+        const std::string loopback = name("plain loopback into files", count, rows);
+        timed(benchmark::RegisterBenchmark(loopback.c_str(), plainLoopback, count, rows));
+        timed(benchmark::RegisterBenchmark(download.c_str(), downloadThroughWindow, count, rows));
+        report.addTarget(download, loopback, 2.0);
+    }
+}
