@@ -6,34 +6,40 @@ char lowerCase(char letter) {
     return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
 }
 
-// The position, counted from 1, of the first occurrence of a lower-case letter in either case;
-// 0 when the text has none.
-qsizetype positionOf(QByteArrayView text, char letter) {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (lowerCase(text[i]) == letter)
-            return i + 1;
-    return 0;
-}
-
 } // namespace
 
-LoggerReply recogniseLoggerReply(QByteArrayView text) {
-    if (text.isEmpty())
+LoggerReply LoggerReplyRecogniser::add(QByteArrayView piece) {
+    if (length == 0 && !piece.isEmpty())
+        first = lowerCase(piece.front());
+    // Once the first "f" has come, the test is settled: the rest is only counted.
+    for (qsizetype i = 0; i < piece.size() && f == 0; ++i) {
+        const char letter = lowerCase(piece[i]);
+        if (letter == 'e' && e == 0)
+            e = length + i + 1;
+        else if (letter == 'f')
+            f = length + i + 1;
+    }
+    length += piece.size();
+    return reply();
+}
+
+LoggerReply LoggerReplyRecogniser::reply() const {
+    if (length == 0)
         return LoggerReply::None;
-    const char first = lowerCase(text.front());
     if (first == 'l')
         return LoggerReply::EmptyCable;
     if (first == 'b' || first == 'c')
         return LoggerReply::WingMemory;
-    // The text only grows: once its first "f" has come, the test is settled, and an "e" arriving
-    // later would stand after that "f".
-    const qsizetype e = positionOf(text, 'e');
-    const qsizetype f = positionOf(text, 'f');
+    // The text only grows: an "e" arriving after the first "f" would stand after it.
     if (f != 0)
         return f - recordHeaderLength == e ? LoggerReply::Record : LoggerReply::Unrecognisable;
     // An "e" whose header has passed its length without an "f" can no longer be followed by one
     // in the right place.
-    if (e != 0 && text.size() >= e + recordHeaderLength)
+    if (e != 0 && length >= e + recordHeaderLength)
         return LoggerReply::Unrecognisable;
     return LoggerReply::None;
+}
+
+LoggerReply recogniseLoggerReply(QByteArrayView text) {
+    return LoggerReplyRecogniser().add(text);
 }

@@ -24,15 +24,16 @@ bool sSerial::connectDevice() {
 
 void sSerial::Event_DataReceived() {
     while (bytesAvailable() > 0) {
-        msSerialBuffer += readAll();
+        const QByteArray arrived = readAll();
+        msSerialBuffer += arrived;
         if (!foundit)
-            recognise();
+            recognise(arrived);
     }
     Q_EMIT dataReceived(this);
 }
 
-void sSerial::recognise() {
-    const LoggerReply reply = recogniseLoggerReply(msSerialBuffer);
+void sSerial::recognise(QByteArrayView arrived) {
+    const LoggerReply reply = recogniser.add(arrived);
     switch (reply) {
     case LoggerReply::None:
         return;

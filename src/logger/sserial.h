@@ -8,8 +8,9 @@
 
 // One serial port listened to for a first-generation logger. The port is opened listen-only at
 // the logger's line settings; nothing is ever written to it. Every byte that arrives is kept, in
-// arrival order, and until the logger's reply has been recognised the whole text is examined
-// again after every arrival.
+// arrival order, and until the logger's reply has been recognised every arrival is examined as
+// the continuation of the text before it. A port whose text can no longer be recognised is
+// closed, and so is a port whose device went away; the text received stays.
 class sSerial : public QSerialPort {
     Q_OBJECT
 
@@ -41,9 +42,10 @@ Q_SIGNALS:
 
 private:
     void Event_DataReceived();
-    void recognise();
+    void recognise(QByteArrayView arrived);
     void closeOnDeviceError(QSerialPort::SerialPortError error);
 
     QString mDeviceName;
     QByteArray msSerialBuffer;
+    LoggerReplyRecogniser recogniser;
 };

@@ -48,6 +48,11 @@ void LoggerReplyTest::replies() {
     QFETCH(QByteArray, text);
     QFETCH(LoggerReply, reply);
     QCOMPARE(recogniseLoggerReply(text), reply);
+    // Arriving one byte at a time, the text gives the same reply.
+    LoggerReplyRecogniser recogniser;
+    for (const char byte : text)
+        recogniser.add(QByteArrayView(&byte, 1));
+    QCOMPARE(recogniser.reply(), reply);
 }
 
 QTEST_GUILESS_MAIN(LoggerReplyTest)
