@@ -125,30 +125,33 @@ void SerialReadingTest::searchTakesTheLoggerAmongOtherPorts() {
 }
 
 void SerialReadingTest::endingReplies_data() {
+    // The remembered port: the logger's own, none, or one that is gone; without the logger's own,
+    // every port is searched.
+    QTest::addColumn<QString>("remembered");
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<bool>("remembered");
     QTest::addColumn<QString>("status");
     QTest::newRow("empty cable, searched")
-        << QByteArray("l") << false << QStringLiteral("Empty reading cable.");
+        << "" << QByteArray("l") << QStringLiteral("Empty reading cable.");
     QTest::newRow("empty cable, remembered")
-        << QByteArray("l") << true << QStringLiteral("Empty reading cable.");
+        << "logger" << QByteArray("l") << QStringLiteral("Empty reading cable.");
     QTest::newRow("empty cable before logger text")
-        << "l" + loggerMemory << false << QStringLiteral("Empty reading cable.");
-    QTest::newRow("wing memory b")
-        << QByteArray("b0001,0002") << false << QStringLiteral("Wingdrilling memory");
-    QTest::newRow("wing memory C")
-        << QByteArray("C0001,0002") << true << QStringLiteral("Wingdrilling memory");
+        << "" << "l" + loggerMemory << QStringLiteral("Empty reading cable.");
+    QTest::newRow("wing memory b, remembered port gone")
+        << missingPort << QByteArray("b0001,0002") << QStringLiteral("Wingdrilling memory");
+    QTest::newRow("wing memory C, remembered")
+        << "logger" << QByteArray("C0001,0002") << QStringLiteral("Wingdrilling memory");
 }
 
 void SerialReadingTest::endingReplies() {
+    QFETCH(QString, remembered);
     QFETCH(QByteArray, reply);
-    QFETCH(bool, remembered);
     QFETCH(QString, status);
     PtyLogger logger;
-    if (remembered)
-        EasyPrefs::SetPrefString("port", logger.portName());
+    if (remembered == u"logger")
+        remembered = logger.portName();
     else
         serial->ports.names = {logger.portName()};
+    EasyPrefs::SetPrefString("port", remembered);
     WatchedReading watched;
     QVERIFY(waitUntil([&] { return connectionTo(watched.reading, logger.portName()); }));
     QPointer<sSerial> connection = connectionTo(watched.reading, logger.portName());
@@ -172,18 +175,22 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound_data() {
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("silent remembered port") << "logger" << false << QByteArray();
-    QTest::newRow("no serial device") << "" << false << QByteArray();
-    QTest::newRow("remembered port gone, silent search") << missingPort << true << QByteArray();
-    QTest::newRow("port sending other text") << "logger" << false << QByteArray("0123,4567");
+    QTest::addColumn<bool>("portLetGo");
+    QTest::newRow("silent remembered port") << "logger" << false << QByteArray() << false;
+    QTest::newRow("no serial device") << "" << false << QByteArray() << false;
+    QTest::newRow("remembered port gone, silent search")
+        << missingPort << true << QByteArray() << false;
+    QTest::newRow("port sending other text")
+        << "logger" << false << QByteArray("0123,4567") << false;
     QTest::newRow("header of the wrong length")
-        << "" << true << QByteArray("e1234,5678,12,03,0042,1f0125,");
+        << "" << true << QByteArray("e1234,5678,12,03,0042,1f0125,") << true;
 }
 
 void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     QFETCH(QString, remembered);
     QFETCH(bool, listed);
     QFETCH(QByteArray, sent);
+    QFETCH(bool, portLetGo);
     PtyLogger logger;
     if (remembered == u"logger")
         remembered = logger.portName();
@@ -194,8 +201,11 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     QElapsedTimer elapsed;
     elapsed.start();
     WatchedReading watched;
-    if (!sent.isEmpty())
+    if (!sent.isEmpty()) {
         QVERIFY(deliver(watched.reading, logger, sent, sent.size()));
+        // A port whose text can no longer be a logger's is let go at once.
+        QCOMPARE(!connectionTo(watched.reading, logger.portName())->isOpen(), portLetGo);
+    }
     QVERIFY(watched.waitForEnd());
     // Timers may fire a little early.
     QVERIFY(elapsed.elapsed() >= watched.reading.Timer1()->interval() * 9 / 10);
