@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoggerReplyRecogniser recogniser;
     LoggerReply settled = LoggerReply::None;
     for (qsizetype at = 0; at < text.size(); at += pieceSize) {
-        const LoggerReply reply = recogniser.add(text.sliced(at, qMin(pieceSize, text.size() - at)));
+        const LoggerReply reply =
+            recogniser.add(text.sliced(at, qMin(pieceSize, text.size() - at)));
         if (settled != LoggerReply::None && reply != settled)
             std::abort();
         settled = reply;

@@ -58,7 +58,8 @@ void sSerial::closeOnDeviceError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (isOpen())
                 close();
         },

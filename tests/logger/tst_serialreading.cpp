@@ -135,7 +135,8 @@ void SerialReadingTest::endingReplies_data() {
     QTest::newRow("empty cable, remembered")
         << "logger" << QByteArray("l") << QStringLiteral("Empty reading cable.");
     QTest::newRow("empty cable before logger text")
-        << "" << "l" + loggerMemory << QStringLiteral("Empty reading cable.");
+        << ""
+        << "l" + loggerMemory << QStringLiteral("Empty reading cable.");
     QTest::newRow("wing memory b, remembered port gone")
         << missingPort << QByteArray("b0001,0002") << QStringLiteral("Wingdrilling memory");
     QTest::newRow("wing memory C, remembered")
@@ -273,9 +274,8 @@ void SerialReadingTest::secondReadingReplacesNoFile() {
         QVERIFY(watched.waitForEnd());
         QCOMPARE(watched.lastStatus(), expected);
     }
-    QCOMPARE(serial->dataFiles(),
-             (QStringList{soundingName5678, "1234_5678_0042_1.vornu", soundingName5679,
-                          "1234_5679_0042_1.vornu"}));
+    QCOMPARE(serial->dataFiles(), (QStringList{soundingName5678, "1234_5678_0042_1.vornu",
+                                               soundingName5679, "1234_5679_0042_1.vornu"}));
     QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
     QCOMPARE(serial->dataFile("1234_5678_0042_1.vornu"), expectedSounding5678());
     QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
