@@ -54,7 +54,6 @@ void SerialReading::Timer2_Action() {
     }
     // The remembered port alone; when it cannot be opened, every device is searched.
     timer1.start();
-    dropConnections();
     sSerial* remembered = openConnection(aport, 0);
     if (!remembered->isOpen())
         scanSerial();

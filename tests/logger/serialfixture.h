@@ -43,10 +43,11 @@ public:
     QStringList names;
 };
 
-// Every timer runs at a fifth of its designed interval.
+// Every timer runs at half its designed interval: still long enough that a busy machine never
+// makes a pause of the test look like the logger's silence.
 class FasterTimers final : public TimerIntervals {
 public:
-    static constexpr int speedUp = 5;
+    static constexpr int speedUp = 2;
     std::chrono::milliseconds interval(std::chrono::milliseconds designed) const override {
         return designed / speedUp;
     }

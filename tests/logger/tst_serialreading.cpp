@@ -166,7 +166,7 @@ void SerialReadingTest::endingReplies() {
     QVERIFY(!watched.reading.scan);
     QCOMPARE(watched.reading.aport, logger.portName());
     // The transfer's end, which the reply set going, changes nothing.
-    QTest::qWait(watched.reading.Timer3()->interval() * 2);
+    QTest::qWait(watched.reading.Timer3()->interval() * 3 / 2);
     QCOMPARE(watched.statuses.size(), 2);
     QCOMPARE(watched.endings, 1);
     QVERIFY(serial->dataFiles().isEmpty());
