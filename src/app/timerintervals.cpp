@@ -2,9 +2,9 @@
 
 namespace {
 
-class DesignedTimerIntervals final : public TimerIntervals {
+class DesignedIntervals final : public TimerIntervals {
 public:
-    std::chrono::milliseconds interval(std::chrono::milliseconds designed) const override {
+    std::chrono::milliseconds of(std::chrono::milliseconds designed) const override {
         return designed;
     }
 };
@@ -12,6 +12,6 @@ public:
 } // namespace
 
 TimerIntervals& TimerIntervals::fallback() {
-    static DesignedTimerIntervals intervals;
+    static DesignedIntervals intervals;
     return intervals;
 }

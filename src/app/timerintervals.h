@@ -2,14 +2,13 @@
 
 #include <chrono>
 
-// How long the program's timers run: every timer takes its interval from here, so that tests
-// can run the timed behaviour at a faster pace.
+// The intervals the program's timers run at. Each timer asks for the interval it is designed
+// for; tests shorten them so that nothing waits a real second.
 class TimerIntervals {
 public:
     virtual ~TimerIntervals() = default;
-    // The interval of a timer designed to run for `designed`.
-    virtual std::chrono::milliseconds interval(std::chrono::milliseconds designed) const = 0;
+    virtual std::chrono::milliseconds of(std::chrono::milliseconds designed) const = 0;
 
-    // The designed intervals, unchanged.
+    // Every timer runs at its designed interval.
     static TimerIntervals& fallback();
 };

@@ -16,7 +16,7 @@ const QString portKey = QStringLiteral("port");
 
 void prepare(QTimer& timer, std::chrono::milliseconds designed) {
     timer.setSingleShot(true);
-    timer.setInterval(seams::get<TimerIntervals>().interval(designed));
+    timer.setInterval(seams::get<TimerIntervals>().of(designed));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ public:
 class FasterTimers final : public TimerIntervals {
 public:
     static constexpr int speedUp = 2;
-    std::chrono::milliseconds interval(std::chrono::milliseconds designed) const override {
+    std::chrono::milliseconds of(std::chrono::milliseconds designed) const override {
         return designed / speedUp;
     }
 };
