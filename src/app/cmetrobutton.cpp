@@ -38,7 +38,9 @@ cMetroButton::State cMetroButton::state() const {
 
 QFont cMetroButton::captionFont() const {
     QFont captionFont = font();
-    captionFont.setPointSizeF(static_cast<qreal>(captionSize));
+    // The design's sizes are device-independent pixels: a caption has the same size on every
+    // screen and fits its button in every language.
+    captionFont.setPixelSize(static_cast<int>(std::max<qint64>(captionSize, 1)));
     if (!typeSquare)
         captionFont.setBold(true);
     return captionFont;

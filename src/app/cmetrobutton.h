@@ -37,7 +37,7 @@ public:
     QString Caption() const { return mCaption; }
     void setCaption(const QString& caption);
 
-    qint64 captionSize = 12; // caption size in points
+    qint64 captionSize = 12; // caption size in device-independent pixels
     QColor cBack{0x007FFF};  // face colour; every shade of face and edge derives from it
     bool cDisabled = false;  // the button's own disabled look and deafness to the mouse
     QColor cFront{0xFFFFFF}; // caption colour while enabled
@@ -47,7 +47,7 @@ public:
                              // bold caption to its right
 
     State state() const;
-    // The caption's font: the widget's font at captionSize points, bold in the wide layout.
+    // The caption's font: the widget's font at captionSize pixels, bold in the wide layout.
     QFont captionFont() const;
     Look look() const;
 

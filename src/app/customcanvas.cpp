@@ -84,14 +84,16 @@ void CustomCanvas::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, w, h), buffer());
 
+    // The text is a sixth of the ring's width high, in device-independent pixels (whole ones: the
+    // toolkit has no finer pixel size); the designed size places it.
+    const float textSize = static_cast<float>(w / 6.0);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(static_cast<float>(w / 6.0));
+    font.setPixelSize(std::max(1, qRound(textSize)));
     painter.setFont(font);
     painter.setPen(RingColor);
     const QString caption = QString::number(mCurrentSegment) + QLatin1Char('%');
     const QFontMetricsF metrics(font, this);
-    painter.drawText(captionAt(w, h, metrics.horizontalAdvance(caption), font.pointSizeF()),
-                     caption);
+    painter.drawText(captionAt(w, h, metrics.horizontalAdvance(caption), textSize), caption);
 }
 
 void CustomCanvas::drawRing(double scale) {

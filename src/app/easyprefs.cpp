@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -90,6 +91,10 @@ void InitPrefFolderFileMac(const QString& fileName) {
     loadEntries(bytes);
 }
 
+bool HasPref(const QString& key) {
+    return entryOf(key) >= 0;
+}
+
 QString GetPrefString(const QString& key, const QString& defaultValue) {
     const int entry = entryOf(key);
     return entry < 0 ? defaultValue : store().prefItems[entry];
@@ -154,6 +159,9 @@ bool WritePrefFile() {
     for (int i = 0; i < state.prefNames.size(); ++i)
         bytes += (state.prefNames[i] + QLatin1Char('=') + state.prefItems[i] + QLatin1Char('\n'))
                      .toUtf8();
+    // The folder may have been removed since the store was loaded.
+    if (!QDir().mkpath(QFileInfo(state.prefFile).absolutePath()))
+        return false;
     QSaveFile file(state.prefFile);
     if (!file.open(QIODevice::WriteOnly))
         return false;

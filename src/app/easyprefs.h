@@ -32,7 +32,11 @@ void SetPrefNumber(const QString& key, qint64 value);
 QString GetPrefFolderItem(const QString& key, const QString& defaultPath);
 void SetPrefFolderItem(const QString& key, const QString& path);
 
-// A window frame "left,top,width,height"; a null window deletes the key.
+// True when the store holds an entry for the key.
+bool HasPref(const QString& key);
+
+// A window frame "left,top,width,height"; a null window deletes the key. Without a stored frame
+// the window is left alone, so the platform still places it.
 void GetPrefWindow(const QString& key, QWidget& window);
 void SetPrefWindow(const QString& key, const QWidget* window);
 

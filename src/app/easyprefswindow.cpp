@@ -21,7 +21,11 @@ QString frameText(const QWidget& window) {
 } // namespace
 
 void GetPrefWindow(const QString& key, QWidget& window) {
-    const QStringList fields = GetPrefString(key, frameText(window)).split(QLatin1Char(','));
+    // Setting the window's own frame again would pin a window not yet placed to the screen's
+    // corner, under its title bar.
+    if (!HasPref(key))
+        return;
+    const QStringList fields = GetPrefString(key, QString()).split(QLatin1Char(','));
     const auto field = [&fields](int index) {
         return index < fields.size() ? textrules::int32Val(fields[index]) : 0;
     };

@@ -150,24 +150,29 @@ QString normaliseLineEnds(const QString& text) {
 }
 
 QString decodeLines(const QByteArray& bytes) {
+    // Only the text's own byte-order mark is dropped; a mark anywhere else is a character of its
+    // line, so that every line reads back as it was written.
+    constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    constexpr auto keepMarks =
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+    const qsizetype textStart = bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+
     // Most texts are valid UTF-8 throughout: then so is every line, and the whole text decodes at
-    // once to the same characters. A text holding a byte-order mark goes line by line, since each
-    // line's decoding drops a mark at its start.
-    if (!bytes.contains("\xEF\xBB\xBF")) {
-        QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString decoded = whole.decode(bytes);
-        if (!whole.hasError())
-            return decoded;
-    }
+    // once to the same characters.
+    QStringDecoder whole(QStringDecoder::Utf8, keepMarks);
+    QString wholeText = whole.decode(QByteArrayView(bytes).sliced(textStart));
+    if (!whole.hasError())
+        return wholeText;
+
     QString result;
     result.reserve(bytes.size());
-    qsizetype start = 0;
+    qsizetype start = textStart;
     while (start < bytes.size()) {
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
         const QByteArrayView line(bytes.constData() + start, end - start);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8, keepMarks);
         QString decoded = utf8.decode(line);
         if (utf8.hasError())
             decoded = QString::fromLatin1(line);

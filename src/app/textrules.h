@@ -37,7 +37,8 @@ bool textEq(QStringView a, QStringView b);
 QString normaliseLineEnds(const QString& text);
 
 // Bytes decoded line by line: a line that is valid UTF-8 as UTF-8, any other line as Latin-1.
-// Line ends are kept as they are.
+// A byte-order mark at the very start of the bytes is dropped; every other U+FEFF is kept. Line
+// ends are kept as they are.
 QString decodeLines(const QByteArray& bytes);
 
 } // namespace textrules

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -30,6 +31,8 @@ JobListBox::JobListBox(JobPointModel& model, std::function<bool()> online, QWidg
     colours.setColor(QPalette::Highlight, Qt::transparent);
     setPalette(colours);
 
+    // A frame of its own would take the columns' outer pixels; the border is painted over them.
+    setFrameShape(QFrame::NoFrame);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -60,6 +63,19 @@ JobListBox::JobListBox(JobPointModel& model, std::function<bool()> online, QWidg
             [this](const QModelIndex& index) { followView(index, true); });
     connect(this, &QTreeView::collapsed, this,
             [this](const QModelIndex& index) { followView(index, false); });
+}
+
+void JobListBox::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    QStyleOptionFrame border;
+    border.initFrom(this);
+    border.rect = viewport()->rect();
+    border.frameShape = QFrame::StyledPanel;
+    border.state |= QStyle::State_Sunken;
+    border.lineWidth = 1;
+    border.midLineWidth = 0;
+    QPainter painter(viewport());
+    style()->drawControl(QStyle::CE_ShapedFrame, &border, &painter, this);
 }
 
 void JobListBox::drawBranches(QPainter* painter, const QRect& rect,

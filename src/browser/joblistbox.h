@@ -8,8 +8,9 @@ class JobPointModel;
 
 // The job and point list as the user sees it: two columns without a header (the job or point,
 // and a 32 wide column for marks), rows 46 high, job rows that expand into their point rows,
-// several rows selectable at once. Expanding or collapsing a row here expands or collapses it in
-// the model, and the other way round.
+// several rows selectable at once. The border is drawn over the cells' outer pixels, so the two
+// columns share the list's whole width. Expanding or collapsing a row here expands or collapses it
+// in the model, and the other way round.
 class JobListBox : public QTreeView {
     Q_OBJECT
 
@@ -34,6 +35,7 @@ Q_SIGNALS:
     void listDoubleClicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect,
                       const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -29,13 +29,19 @@ void MainWindow::opening() {
     prefWindow();
     setWindowTitle(QStringLiteral("VornU-Viewer (%1)").arg(QCoreApplication::applicationVersion()));
     tables = CodeTables::filled();
-    dFolder = QDir(seams::get<Folders>().documentsFolder()).filePath(dataFolderName);
+    dFolder = defaultDataFolder();
     QDir().mkpath(dFolder);
     getList();
 }
 
+QString MainWindow::defaultDataFolder() {
+    return QDir(seams::get<Folders>().documentsFolder()).filePath(dataFolderName);
+}
+
 void MainWindow::getList() {
     rows.removeAllRows();
+    if (webAccess())
+        listWebJobs();
     listing.addLocalJobs(dFolder);
     listing.expandRememberedJobs();
 }

@@ -4,6 +4,7 @@
 #include "browser/jobpointlisting.h"
 #include "browser/jobpointmodel.h"
 #include "record/kairaus.h"
+#include "web/httpclient.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,13 @@ public:
     // Writes the selected soundings into a file the user chooses.
     void export_tek();
 
+    // Web access to the account's web storage. Nothing in the program turns it on: while it is
+    // off, nothing is listed from, fetched from or sent to the storage.
+    void setOnline(bool on) { online = on; }
+    // Saves the text of a stored file into a file the user chooses, suggesting the stored name.
+    // Nothing in the program calls it yet.
+    void getFileSave(const QString& name);
+
     // The window's controls.
     BusyWheel* ProgressWheel1() const { return progressWheel1; }
     JobListBox* Listbox1() const { return listbox1; }
@@ -78,6 +86,8 @@ public:
     cMetroButton* cMetroButton7() const { return toolbar[6]; }
     cMetroButton* cMetroButton8() const { return toolbar[7]; }
     QPushButton* PushButton1() const { return pushButton1; }
+    // The program's one HTTP client: every request to the web storage is made on it.
+    HttpClient& HTTPSocket1() { return httpSocket1; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,7 +122,17 @@ private:
     // The selected point rows from the top, as they are now.
     QList<ChosenSounding> selectedSoundings() const;
     QList<KairausPtr> selectedRecords() const;
+    // The folder "VornU_data" in the user's Documents folder.
+    static QString defaultDataFolder();
     void showLocalHeader(int row);
+    // The web branches, each acting only while web access is on and an account is known.
+    bool webAccess() const;
+    void listWebJobs();
+    void showWebHeader(int row);
+    void downloadSounding(int row);
+    void uploadSounding(int row);
+    // Sends the delete request of a stored sounding; false when it timed out.
+    bool deleteStoredSounding(const Kairaus& record);
     void showHeader(const Kairaus& record);
     void openSoundingWindow(const KairausPtr& record);
     // Rebuilds the list after the data folder may have changed, keeping expanded jobs expanded.
@@ -122,6 +142,7 @@ private:
     JobPointListing listing{rows};
     // Web access; nothing in the program turns it on.
     bool online = false;
+    HttpClient httpSocket1;
 
     Anchors* anchors = nullptr;
     BusyWheel* progressWheel1 = nullptr;

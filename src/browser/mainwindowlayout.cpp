@@ -74,8 +74,9 @@ void MainWindow::CreateControls() {
     anchors->place(listbox1, {212, 32, 240, 484}, A::Left | A::Top | A::Right | A::Bottom);
     Listbox1_Open();
 
-    const QStringList captions{
-        "Project name:", "Job number:", "Point number:", "User:", "Machine number:", "Date:"};
+    const std::array<QString, headerLines> captions{
+        Kielet::loc_projectname(), Kielet::loc_jobnumber(),     Kielet::loc_pointnumber(),
+        Kielet::loc_user(),        Kielet::loc_machinenumber(), Kielet::loc_date()};
     for (int i = 0; i < headerLines; ++i) {
         label1[i] = newLabel(this, LabelStyle::Caption, captions[i]);
         anchors->place(label1[i], {474, 242 + 40 * i, 180, 20}, A::Right | A::Bottom);

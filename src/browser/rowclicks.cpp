@@ -25,17 +25,21 @@ bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
         rows.setExpanded(row, !rows.isExpanded(row));
         return false;
     }
-    // The web storage's point rows ("t1", "tp") and its download mark ("d") are listed only while
-    // web access is on, which nothing turns on yet; the upload mark ("u") acts only then as well.
-    // Their clicks change nothing and give the result the list expects of them.
-    if (column == 0 && (textrules::textEq(rowTag, u"t1") || textrules::textEq(rowTag, u"tp")))
+    if (column == 0 && (textrules::textEq(rowTag, u"t1") || textrules::textEq(rowTag, u"tp"))) {
+        showWebHeader(row);
         return false;
+    }
     if (column == 0 && textrules::textEq(rowTag, u"t2")) {
         showLocalHeader(row);
         return false;
     }
-    if (column == 1 && textrules::textEq(markTag, u"d"))
+    if (column == 1 && textrules::textEq(markTag, u"d")) {
+        downloadSounding(row);
         return true;
+    }
+    // Every point of the data folder carries the upload mark; it acts only while web access is on.
+    if (column == 1 && textrules::textEq(markTag, u"u") && webAccess())
+        uploadSounding(row);
     return false;
 }
 

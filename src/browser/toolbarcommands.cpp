@@ -113,9 +113,16 @@ void MainWindow::getDelete() {
     // The rows are taken before anything is deleted, so the deletions act on exactly the points
     // the user selected.
     const QList<ChosenSounding> chosen = selectedSoundings();
-    for (const ChosenSounding& sounding : chosen)
-        if (textrules::textEq(sounding.tag, u"t2"))
+    for (const ChosenSounding& sounding : chosen) {
+        if (textrules::textEq(sounding.tag, u"t2")) {
             QFile::remove(sounding.record->localFile);
+        } else if (textrules::textEq(sounding.tag, u"t1") ||
+                   textrules::textEq(sounding.tag, u"tp")) {
+            // A time-out ends the command: the rows below are left, and the list as it is.
+            if (!deleteStoredSounding(*sounding.record))
+                return;
+        }
+    }
     if (!chosen.isEmpty())
         relist();
 }

@@ -153,6 +153,11 @@ void PrefWindow::showChosenFolder(const QString& folder) {
     savePathLabel->setToolTip(nativePath);
 }
 
+void PrefWindow::showEvent(QShowEvent* event) {
+    shownThisRun = true;
+    QWidget::showEvent(event);
+}
+
 void PrefWindow::closeEvent(QCloseEvent* event) {
     // From now on a reader gets a fresh window loaded from what this one stores.
     if (instance() == this)

@@ -97,6 +97,7 @@ public:
     void Event_Close();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -114,6 +115,9 @@ private:
     void CheckSaveTo_Action();
     void CanvasFolderButton_MouseUp();
     void showChosenFolder(const QString& folder);
+
+    // Only a window the user has seen has a place worth keeping.
+    bool shownThisRun = false;
 
     Anchors* anchors = nullptr;
     QTabWidget* tabPanel1 = nullptr;

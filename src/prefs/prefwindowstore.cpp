@@ -134,7 +134,9 @@ void PrefWindow::Event_Open() {
 void PrefWindow::Event_Close() {
     for (const StoredControl& entry : storedControls(*this))
         store(entry);
-    EasyPrefs::SetPrefWindow(QStringLiteral("prefwin"), this);
+    // A window never shown has no place of its own: the stored one stays.
+    if (shownThisRun)
+        EasyPrefs::SetPrefWindow(QStringLiteral("prefwin"), this);
     if (!EasyPrefs::WritePrefFile()) {
         const QString path = QDir::toNativeSeparators(EasyPrefs::prefFilePath());
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile() +

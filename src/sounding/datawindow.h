@@ -1,57 +1,187 @@
 #pragma once
 
+#include "browser/busywheel.h"
 #include "record/kairaus.h"
 
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
-class QFrame;
-class QPlainTextEdit;
+#include <array>
+#include <functional>
 
-// The sounding window: one sounding record, its fields, its chart and a preview of its export
-// text. Any number may be open at once; each holds a shared record. A window is made hidden,
-// given its record and then shown; every activation reads the record again from its file unless
-// it holds edits not saved yet. Closing the window saves nothing, and the window is deleted.
+class Anchors;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+class cMetroButton;
+
+// The sounding window: one sounding record, its header fields, its start and stop information,
+// a per-depth editor of soil type, comment code and free text, a preview of its export text and,
+// on a second page, its chart. Any number may be open at once; each holds a shared record and
+// never copies it. A window is made hidden, given its record and then shown; every activation
+// reads the record again from its file unless it holds edits not saved yet. Every edit goes at
+// once into the record and the preview; only Save writes the file. Closing the window saves
+// nothing, and the window is deleted.
 class dataWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr QSize designSize{1000, 630};
     static constexpr QSize smallestSize{800, 630};
+    static constexpr int headerRows = 13;
+    // The pop-ups' entries: the heading, then the rows of the code table that can be chosen.
+    static constexpr int startEntries = 7;
+    static constexpr int stopEntries = 9;
+    static constexpr int commentEntries = 8;
+    static constexpr int soilEntries = 57;
 
     explicit dataWindow(QWidget* parent = nullptr);
 
     // The sounding shown; none until the creator sets it.
     const KairausPtr& oKairaus() const { return moKairaus; }
-    // Holds the record (never copied) and refreshes the window from it.
+    // Holds the record (never copied), takes the chart's x axis from the preferences and
+    // refreshes the window from the record as it stands.
     void setOKairaus(KairausPtr record);
 
-    // The frame of the preview, and the read-only preview of the sounding's export text.
+    // Length of the fixed part of a raw data line: the free text follows it.
+    qint64 rivinpituus = 0;
+    // Set while a depth row is loaded into the row editor, whose handlers then store nothing.
+    bool syvVaihtuu = false;
+    // The chart: its zoom (1 to 10), its x axis (0 depth, 1 time), its last picture, and the
+    // state of a drag that pans it.
+    qint64 zoom = 1;
+    qint64 xAxis = 0;
+    QPixmap pic;
+    qint64 x1 = 0;
+    qint64 x2 = 0;
+    qint64 x3 = 0;
+    qint64 x4 = 0;
+    bool IsMouseDown = false;
+
+    // The window's controls. Page 0 of the page panel is the editor page; page 1, the graph
+    // page, holds the chart's controls.
+    QStackedWidget* PagePanel1() const { return pagePanel1; }
+    QWidget* graphPage() const { return page1; }
+    QLabel* Label1(int index) const;
+    QLineEdit* TextField1(int index) const;
+    QComboBox* aloitusPopup() const { return mAloitusPopup; }
+    QComboBox* lopetusPopup() const { return mLopetusPopup; }
     QFrame* Rectangle1() const { return rectangle1; }
     QPlainTextEdit* TextArea1() const { return textArea1; }
+    QComboBox* syvyysPopup() const { return mSyvyysPopup; }
+    QComboBox* maalajiPopup() const { return mMaalajiPopup; }
+    QComboBox* kommenttiPopup() const { return mKommenttiPopup; }
+    QLineEdit* syvyysText() const { return mSyvyysText; }
+    BusyWheel* ProgressWheel2() const { return progressWheel2; }
+    QFrame* Separator1() const { return separators[0]; }
+    QFrame* Separator2() const { return separators[1]; }
+    QFrame* Separator3() const { return separators[2]; }
+    QFrame* Separator4() const { return separators[3]; }
+    BusyWheel* ProgressWheel1() const { return progressWheel1; }
+    cMetroButton* cMetroButton1() const { return toolbar[0]; }
+    cMetroButton* cMetroButton2() const { return toolbar[1]; }
+    cMetroButton* cMetroButton3() const { return toolbar[2]; }
+    cMetroButton* cMetroButton4() const { return toolbar[3]; }
+    cMetroButton* cMetroButton5() const { return toolbar[4]; }
+    cMetroButton* cMetroButton6() const { return toolbar[5]; }
+    QTimer* syvyysText_Timer() { return &freeTextTimer; }
+
+    // Refreshes every control from the record: the title, the depth list (its heading selected,
+    // which empties the row editor), the chart, the preview, the header fields and the start
+    // and stop selections.
+    void paivita();
 
     // Rebuilds the record's export text with the live settings and shows it in the preview.
     void showPreview();
 
-    // Refreshes the window from its record: the title names the method and the file, and the
-    // preview shows the export text built anew with the live settings.
-    void paivita();
-
     // The window became active: reads the record again from its file while the record holds no
-    // unsaved edits, then refreshes. The activation that follows the reader's own error message
-    // reads nothing, so the message does not come back without end.
+    // unsaved edits, then refreshes. The activation that follows one of the window's own
+    // messages reads nothing, so a message does not come back without end.
     void Event_Activate();
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Design.
     void CreateControls();
+    void createHeaderRows(Anchors& anchors);
+    void createRowEditor(Anchors& anchors);
+    void createPreview(Anchors& anchors);
+    void createToolbar(Anchors& anchors);
+    void connectHandlers();
+    void Event_Open();
+
+    // Draws the chart and sets its scroll range.
+    void drawGraph();
+
+    // Header and start/stop editing.
+    void TextField1_TextChange(int index);
+    void aloitusPopup_Change();
+    void lopetusPopup_Change();
+
+    // The depth-row editor.
+    void syvyysPopup_Change();
+    void maalajiPopup_Change();
+    void kommenttiPopup_Change();
+    void syvyysText_TextChange();
+    void syvyysText_Timer_Action();
+    // The data row selected in the depth list; -1 for its heading.
+    qsizetype selectedRow() const;
+    void loadRow(qsizetype row);
+    // Stores free text still waiting for its timer into the row it was typed for.
+    void commitPendingFreeText();
+
+    // Commands of the toolbars: Refresh, Close, Print, Config, Save and Graph on the editor
+    // page; Refresh, Close and Info on the graph page.
+    void cMetroButton1_Action();
+    void cMetroButton2_Action();
+    void cMetroButton3_Action();
+    void cMetroButton4_Action();
+    void cMetroButton5_Action();
+    void cMetroButton6_Action();
+    void cMetroButton7_Action();
+    void cMetroButton8_Action();
+    void cMetroButton12_Action();
+    // Reads the record again from its file and refreshes, the wheel shown meanwhile.
+    void reload(BusyWheel* wheel);
+
+    // Reads the record again from its file.
     void readRecordAgain();
+    // Runs an action; a message it shows makes the next activation one that reads nothing.
+    void noticingMessages(const std::function<void()>& action);
 
     KairausPtr moKairaus;
-    QFrame* rectangle1;
-    QPlainTextEdit* textArea1;
-    // The last read showed a message, whose closing activates this window again.
+
+    QStackedWidget* pagePanel1 = nullptr;
+    QWidget* page0 = nullptr;
+    QWidget* page1 = nullptr;
+    std::array<QLabel*, headerRows> label1{};
+    std::array<QLineEdit*, headerRows> textField1{};
+    QComboBox* mAloitusPopup = nullptr;
+    QComboBox* mLopetusPopup = nullptr;
+    QFrame* rectangle1 = nullptr;
+    QPlainTextEdit* textArea1 = nullptr;
+    QComboBox* mSyvyysPopup = nullptr;
+    QComboBox* mMaalajiPopup = nullptr;
+    QComboBox* mKommenttiPopup = nullptr;
+    QLineEdit* mSyvyysText = nullptr;
+    std::array<QFrame*, 4> separators{};
+    BusyWheel* progressWheel1 = nullptr;
+    // The graph page's busy wheel, set by the graph page when it creates it.
+    QPointer<BusyWheel> progressWheel2;
+    std::array<cMetroButton*, 6> toolbar{};
+    QTimer freeTextTimer;
+
+    // The data row the free text waiting for its timer was typed for; -1 for none.
+    qsizetype freeTextRow = -1;
+    // A message the window showed, whose closing activates the window again.
     bool messageClosingActivates = false;
 };

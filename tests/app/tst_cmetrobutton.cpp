@@ -250,7 +250,7 @@ private Q_SLOTS:
             QCOMPARE(look.captionAt, QPointF(6, size.height() - 8));
         } else {
             QFont font = button.font();
-            font.setPointSizeF(20);
+            font.setPixelSize(20);
             font.setBold(true);
             const qreal lineHeight = QFontMetricsF(font).height();
             QCOMPARE(look.captionAt, QPointF(60, size.height() / 2.0 + lineHeight / 4));

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void windowFrames();
     void writingKeepsTheFileOwnerOnly();
     void failedWriteLeavesTheOldFile();
+    void folderRemovedWhileRunningIsCreatedAgain();
     void unreadableFileIsNeverWritten();
     void fileThatCannotBeCreatedLeavesAStoreInMemory();
 };
@@ -87,6 +88,14 @@ void EasyPrefsTest::fileRoundTrip_data() {
         << QByteArray("name=p\xe4\xe4\ncity=\xc3\xa4t\xc3\xa4\n")
         << QByteArray("name=p\xc3\xa4\xc3\xa4\ncity=\xc3\xa4t\xc3\xa4\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
+    // Only the file's own byte-order mark goes; a mark at the start of a later line is its text.
+    QTest::newRow("byte-order marks") << QByteArray("\xef\xbb\xbf"
+                                                    "a=1\n\xef\xbb\xbf"
+                                                    "b=2\n\xef\xbb\xbf\xef\xbb\xbf"
+                                                    "c=3\n")
+                                      << QByteArray("a=1\n\xef\xbb\xbf"
+                                                    "b=2\n\xef\xbb\xbf\xef\xbb\xbf"
+                                                    "c=3\n");
 }
 
 void EasyPrefsTest::fileRoundTrip() {
@@ -95,6 +104,11 @@ void EasyPrefsTest::fileRoundTrip() {
     TestSeams seams;
     loadFile(seams, file);
 
+    QVERIFY(EasyPrefs::WritePrefFile());
+    QCOMPARE(readBytes(prefFileIn(seams)), written);
+
+    // What was written reads back to the same entries: a second round changes nothing.
+    EasyPrefs::InitPrefFile();
     QVERIFY(EasyPrefs::WritePrefFile());
     QCOMPARE(readBytes(prefFileIn(seams)), written);
 }
@@ -207,8 +221,11 @@ void EasyPrefsTest::windowFrames() {
     EasyPrefs::GetPrefWindow("frame", window);
     QCOMPARE(window.geometry(), QRect(100, 110, 300, 200));
 
-    EasyPrefs::GetPrefWindow("absent", window); // the window's own frame again
+    EasyPrefs::GetPrefWindow("absent", window); // the window is left as it is
     QCOMPARE(window.geometry(), QRect(100, 110, 300, 200));
+    QWidget unplaced;
+    EasyPrefs::GetPrefWindow("absent", unplaced);
+    QVERIFY(!unplaced.testAttribute(Qt::WA_Moved)); // still for the platform to place
 
     window.setMinimumSize(40, 30);
     EasyPrefs::GetPrefWindow("short", window); // missing fields read as 0, then the limits hold
@@ -246,6 +263,17 @@ void EasyPrefsTest::failedWriteLeavesTheOldFile() {
 
     QVERIFY(EasyPrefs::WritePrefFile()); // the store is intact: without the limit it is written
     QCOMPARE(QFileInfo(prefFileIn(seams)).size(), 4 + 5 + 4000 + 1);
+}
+
+void EasyPrefsTest::folderRemovedWhileRunningIsCreatedAgain() {
+    TestSeams seams;
+    loadFile(seams, "a=1\n");
+    QVERIFY(QDir(seams.folders.preferencesFolder()).removeRecursively());
+
+    EasyPrefs::SetPrefString("b", "2");
+    QVERIFY(EasyPrefs::WritePrefFile());
+    QCOMPARE(readBytes(prefFileIn(seams)), QByteArray("a=1\nb=2\n"));
+    QCOMPARE(modeOf(prefFileIn(seams)), ownerOnly);
 }
 
 void EasyPrefsTest::unreadableFileIsNeverWritten() {

@@ -1,6 +1,7 @@
 #include "app/kielet.h"
 #include "app/soiltypenames.h"
 #include "app/translation.h"
+#include "finnishtranslation.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -134,24 +135,6 @@ const QSet<QString> sameInFinnish = {
     "loc_tarkkapainokaira",
     "loc_tekla",
     "loc_vornu2",
-};
-
-// The Finnish translation installed while the object lives.
-class FinnishTranslation {
-public:
-    FinnishTranslation() {
-        loaded = loadTranslation(translator, QLocale(QLocale::Finnish, QLocale::Finland));
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    ~FinnishTranslation() { QCoreApplication::removeTranslator(&translator); }
-    FinnishTranslation(const FinnishTranslation&) = delete;
-    FinnishTranslation& operator=(const FinnishTranslation&) = delete;
-
-    bool loaded = false;
-
-private:
-    QTranslator translator;
 };
 
 QString soilCode(int row) {

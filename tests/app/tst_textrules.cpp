@@ -179,11 +179,15 @@ void TextRulesTest::decodesEachLineOnItsOwn() {
     QCOMPARE(decodeLines(QByteArray()), QString());
     // A multi-byte sequence cut by a line end is not valid UTF-8 on either side.
     QCOMPARE(decodeLines("a\xc3\n\xa4"), QStringLiteral("a\u00c3\n\u00a4"));
-    // Each line's decoding drops a byte-order mark at its start, whichever line it stands on.
+    // Only the mark at the very start is dropped, in a UTF-8 text and in one with a Latin-1 line.
     QCOMPARE(decodeLines("\xef\xbb\xbf"
                          "a\r\n\xef\xbb\xbf"
                          "b\xc3\xa4"),
-             QStringLiteral("a\r\nbä"));
+             QStringLiteral("a\r\n\uFEFFbä"));
+    QCOMPARE(decodeLines("\xef\xbb\xbf"
+                         "a\xe4\r\n\xef\xbb\xbf\xef\xbb\xbf"
+                         "b"),
+             QStringLiteral("aä\r\n\uFEFF\uFEFFb"));
 }
 
 QTEST_GUILESS_MAIN(TextRulesTest)

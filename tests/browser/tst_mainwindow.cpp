@@ -1,15 +1,18 @@
 #include "app/cmetrobutton.h"
 #include "app/iconset.h"
+#include "app/kielet.h"
 #include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "finnishtranslation.h"
 #include "prefs/prefwindow.h"
 #include "testseams.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void jobsExpandAndCollapseInTheList();
     void paintingTagsThePointRows();
     void controlsAtCreation();
+    void captionsInTheSystemLanguage();
     void controlsFollowTheWindowSize_data();
     void controlsFollowTheWindowSize();
     void closingClosesThePreferencesAndQuits();
@@ -176,6 +180,44 @@ void MainWindowTest::controlsAtCreation() {
     QVERIFY(window.Listbox1()->isVisible());
     QVERIFY(window.Listbox1()->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(window.minimumSize(), QSize(600, 480));
+
+    // The list has a border around its empty inside.
+    const QImage list = window.Listbox1()->grab().toImage();
+    const QColor inside = list.pixelColor(list.width() / 2, list.height() / 2);
+    for (const QPoint edge : {QPoint(0, list.height() / 2), QPoint(list.width() - 1, 100),
+                              QPoint(100, 0), QPoint(100, list.height() - 1)})
+        QVERIFY(list.pixelColor(edge) != inside);
+}
+
+void MainWindowTest::captionsInTheSystemLanguage() {
+    FinnishTranslation finnish;
+    QVERIFY(finnish.loaded);
+    OpenedMainWindow opened;
+    MainWindow& window = opened.window();
+    QCOMPARE(Kielet::loc_projectname(), "Projektin nimi:");
+
+    const QList<QString (*)()> headerCaptions{&Kielet::loc_projectname,   &Kielet::loc_jobnumber,
+                                              &Kielet::loc_pointnumber,   &Kielet::loc_user,
+                                              &Kielet::loc_machinenumber, &Kielet::loc_date};
+    for (int i = 0; i < MainWindow::headerLines; ++i)
+        QCOMPARE(window.Label1(i)->text(), headerCaptions[i]());
+    QCOMPARE(window.Label2()->text(), Kielet::loc_jobpoint());
+
+    const QList<QString (*)()> buttonCaptions{
+        &Kielet::loc_refresh, &Kielet::loc_open,  &Kielet::loc_read,   &Kielet::loc_export,
+        &Kielet::loc_delete,  &Kielet::loc_print, &Kielet::loc_config, &Kielet::loc_browse};
+    const QList<cMetroButton*> toolbar = toolbarOf(window);
+    for (int i = 0; i < MainWindow::toolbarButtons; ++i) {
+        const cMetroButton& button = *toolbar[i];
+        QCOMPARE(button.Caption(), buttonCaptions[i]());
+        // The whole caption is drawn inside the button.
+        const QFontMetricsF metrics(button.captionFont());
+        const QPointF baseline = button.look().captionAt;
+        QVERIFY2(baseline.x() + metrics.horizontalAdvance(button.Caption()) <= button.width(),
+                 qPrintable(button.Caption()));
+        QVERIFY(baseline.y() - metrics.ascent() >= 0);
+        QVERIFY(baseline.y() + metrics.descent() <= button.height());
+    }
 }
 
 void MainWindowTest::controlsFollowTheWindowSize_data() {
@@ -186,17 +228,18 @@ void MainWindowTest::controlsFollowTheWindowSize_data() {
     QTest::addColumn<QRect>("firstValue");
     QTest::addColumn<QRect>("wheel");
     QTest::addColumn<QRect>("hiddenButton");
+    QTest::addColumn<int>("jobColumn");
     QTest::newRow("designed") << QSize(664, 522) << QRect(212, 32, 240, 484)
                               << QRect(212, 0, 240, 32) << QRect(474, 242, 180, 20)
                               << QRect(494, 262, 160, 20) << QRect(476, 494, 16, 16)
-                              << QRect(458, 184, 200, 20);
+                              << QRect(458, 184, 200, 20) << 208;
     QTest::newRow("smallest") << QSize(600, 480) << QRect(212, 32, 176, 442)
                               << QRect(212, 0, 176, 32) << QRect(410, 200, 180, 20)
                               << QRect(430, 220, 160, 20) << QRect(412, 452, 16, 16)
-                              << QRect(394, 184, 200, 20);
+                              << QRect(394, 184, 200, 20) << 144;
     QTest::newRow("larger") << QSize(800, 600) << QRect(212, 32, 376, 562) << QRect(212, 0, 376, 32)
                             << QRect(610, 320, 180, 20) << QRect(630, 340, 160, 20)
-                            << QRect(612, 572, 16, 16) << QRect(594, 184, 200, 20);
+                            << QRect(612, 572, 16, 16) << QRect(594, 184, 200, 20) << 344;
 }
 
 void MainWindowTest::controlsFollowTheWindowSize() {
@@ -207,6 +250,7 @@ void MainWindowTest::controlsFollowTheWindowSize() {
     QFETCH(QRect, firstValue);
     QFETCH(QRect, wheel);
     QFETCH(QRect, hiddenButton);
+    QFETCH(int, jobColumn);
     OpenedMainWindow opened;
     MainWindow& window = opened.window();
     window.resize(800, 700); // sizes are reached from any other size
@@ -229,10 +273,10 @@ void MainWindowTest::controlsFollowTheWindowSize() {
     QCOMPARE(toolbar[6]->geometry(), QRect(hiddenButton.left(), 6, 200, 80));
     QCOMPARE(toolbar[7]->geometry(), QRect(hiddenButton.left(), 92, 200, 80));
 
-    // The mark column keeps its width; the job column takes the rest.
+    // The mark column keeps its width; the job column takes the rest of the list's width.
     const JobListBox* box = window.Listbox1();
-    QCOMPARE(box->columnWidth(1), JobListBox::markColumnWidth);
-    QCOMPARE(box->columnWidth(0), box->viewport()->width() - JobListBox::markColumnWidth);
+    QCOMPARE(box->columnWidth(1), 32);
+    QCOMPARE(box->columnWidth(0), jobColumn);
 }
 
 void MainWindowTest::closingClosesThePreferencesAndQuits() {

@@ -1,5 +1,6 @@
 #include "app/easyprefs.h"
 #include "app/folderchooser.h"
+#include "app/kielet.h"
 #include "browser/codetables.h"
 #include "infra/teklabuilder.h"
 #include "prefs/folderbutton.h"
@@ -8,6 +9,7 @@
 #include "record/soundingfileformat.h"
 
 #include "../record/filesizelimit.h"
+#include "../support/finnishtranslation.h"
 #include "../support/testseams.h"
 
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +125,86 @@ Kairaus weightSounding() {
     return record;
 }
 
+// A control of the window that carries a setting: its state as text, and a change of it as the
+// user makes it.
+struct SettingControl {
+    QString name;
+    std::function<QString()> state;
+    std::function<void()> change;
+};
+
+QList<SettingControl> settingControls(PrefWindow& window) {
+    const auto box = [](const QString& name, QCheckBox* control) {
+        return SettingControl{name, [control] { return control->isChecked() ? "on" : "off"; },
+                              [control] { control->click(); }};
+    };
+    const auto field = [](const QString& name, QLineEdit* control) {
+        return SettingControl{name, [control] { return control->text(); },
+                              [control] { control->setText("7"); }};
+    };
+    const auto combo = [](const QString& name, QComboBox* control) {
+        return SettingControl{name, [control] { return control->currentText(); },
+                              [control] { control->setEditText("7"); }};
+    };
+    const auto choice = [&window](const QString& name,
+                                  QRadioButton* (PrefWindow::*member)(int) const) {
+        const auto state = [&window, member] {
+            return (window.*member)(0)->isChecked()   ? "0"
+                   : (window.*member)(1)->isChecked() ? "1"
+                                                      : "none";
+        };
+        return SettingControl{name, state, [&window, member] { (window.*member)(1)->click(); }};
+    };
+    QLabel* savePath = window.savePath();
+    return {
+        choice("tekinfButton", &PrefWindow::tekinfButton),
+        choice("VirudEersion", &PrefWindow::VirudEersion),
+        field("TextTanko", window.TextTanko()),
+        field("TextKarki", window.TextKarki()),
+        box("CheckSaveTo", window.CheckSaveTo()),
+        {"savePath", [savePath] { return savePath->text(); }, {}},
+        box("CheckTP", window.CheckTP()),
+        box("CheckPK", window.CheckPK()),
+        box("CheckLA", window.CheckLA()),
+        box("CheckNN", window.CheckNN()),
+        field("TextNN", window.TextNN()),
+        box("CheckKN", window.CheckKN()),
+        field("TextKN", window.TextKN()),
+        field("TextKN2", window.TextKN2()),
+        box("CheckHM", window.CheckHM()),
+        box("CheckTarkka", window.CheckTarkka()),
+        box("CheckiFO", window.CheckiFO()),
+        box("CheckiOM", window.CheckiOM()),
+        field("TextiOM", window.TextiOM()),
+        box("CheckiOR", window.CheckiOR()),
+        field("TextiOR", window.TextiOR()),
+        box("CheckiPK", window.CheckiPK()),
+        box("CheckiLA", window.CheckiLA()),
+        box("CheckiGR", window.CheckiGR()),
+        box("CheckiHM", window.CheckiHM()),
+        choice("CheckKGKN", &PrefWindow::CheckKGKN),
+        combo("ComboiKJ1", window.ComboiKJ1()),
+        combo("ComboiKJ2", window.ComboiKJ2()),
+    };
+}
+
+// Every setting control's state as "name=state".
+QStringList statesOf(const QList<SettingControl>& controls) {
+    QStringList states;
+    for (const SettingControl& control : controls)
+        states << control.name + u'=' + control.state();
+    return states;
+}
+
+// The entries of `after` that are not in `before`.
+QStringList changed(const QStringList& before, const QStringList& after) {
+    QStringList differing;
+    for (const QString& entry : after)
+        if (!before.contains(entry))
+            differing << entry;
+    return differing;
+}
+
 // A folder chooser answering from a script.
 class ScriptedFolderChooser final : public FolderChooser {
 public:
@@ -146,11 +230,21 @@ private Q_SLOTS:
     void quittingWritesTheChangedValues();
     void closingReplacesTheFirstCommaAndBlank();
     void storedValuesAreLoadedWithoutHandlers();
+    void eachKeyLoadsItsOwnControl_data();
+    void eachKeyLoadsItsOwnControl();
+    void eachControlFeedsItsOwnSetting_data();
+    void eachControlFeedsItsOwnSetting();
+    void eachBoxGuardsItsOwnHeaderLine_data();
+    void eachBoxGuardsItsOwnHeaderLine();
     void storedChoiceOutsideTheGroup_data();
     void storedChoiceOutsideTheGroup();
     void storedFrameKeepsTheDesignedHeight_data();
     void storedFrameKeepsTheDesignedHeight();
+    void withoutStoredFrameThePlatformPlaces();
+    void neverShownWindowKeepsTheStoredFrame_data();
+    void neverShownWindowKeepsTheStoredFrame();
     void windowKind();
+    void captionsInTheSystemLanguage();
     void controlsAtTheirDesignedPlaces_data();
     void controlsAtTheirDesignedPlaces();
     void systemListsAcceptTypedText();
@@ -184,6 +278,8 @@ void PrefWindowTest::freshStoreGivesTheDefaults() {
 void PrefWindowTest::firstCloseWritesEveryClosingKeyInOrder() {
     Preferences preferences;
     QPointer<PrefWindow> window = &prefWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString frame = frameLine(*window);
     QVERIFY(frame.endsWith(u",228,362"));
     window->close();
@@ -207,7 +303,6 @@ void PrefWindowTest::switchedChoiceIsStoredAtOnce() {
     QFETCH(int, group);
     Preferences preferences;
     PrefWindow& window = prefWindow();
-    const QString frame = frameLine(window);
     QRadioButton* second = group == 0   ? window.tekinfButton(1)
                            : group == 1 ? window.VirudEersion(1)
                                         : window.CheckKGKN(1);
@@ -216,9 +311,10 @@ void PrefWindowTest::switchedChoiceIsStoredAtOnce() {
     QCOMPARE(preferences.file(), QByteArray()); // the file waits for the closing
 
     window.close();
-    // Stored before the closing stored anything else, the choice comes first.
+    // Stored before the closing stored anything else, the choice comes first. The window was
+    // never shown, so it has no frame to store.
     QCOMPARE(QString::fromUtf8(preferences.file()),
-             fileText(QStringList{key + "=1"} + firstRunLines + QStringList{frame}));
+             fileText(QStringList{key + "=1"} + firstRunLines));
 }
 
 void PrefWindowTest::changedControlsReachTheNextBuild() {
@@ -331,6 +427,144 @@ void PrefWindowTest::storedValuesAreLoadedWithoutHandlers() {
     QCOMPARE(preferences.file(), stored);
 }
 
+void PrefWindowTest::eachKeyLoadsItsOwnControl_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("state");
+    const auto row = [](const QString& key, const QString& value, const QString& control,
+                        const QString& state) {
+        QTest::newRow(qPrintable(key)) << key << value << control << state;
+    };
+    row("tekinf", "1", "tekinfButton", "1");
+    row("vornuver", "1", "VirudEersion", "1");
+    row("tekTP", "false", "CheckTP", "off");
+    row("tekPK", "true", "CheckPK", "on");
+    row("tekLA", "true", "CheckLA", "on");
+    row("tekNN", "true", "CheckNN", "on");
+    row("tekHM", "true", "CheckHM", "on");
+    row("tekTarkka", "false", "CheckTarkka", "off");
+    row("textNN", "75", "TextNN", "75");
+    row("tekKN", "true", "CheckKN", "on");
+    row("textKN", "2.5", "TextKN", "2.5");
+    row("textKN2", "-3", "TextKN2", "-3");
+    row("textTanko", "8", "TextTanko", "8");
+    row("textKarki", "10", "TextKarki", "10");
+    row("infFO", "false", "CheckiFO", "off");
+    row("infOM", "false", "CheckiOM", "off");
+    row("textOM", "Firma", "TextiOM", "Firma");
+    row("infOR", "false", "CheckiOR", "off");
+    row("textOR", "Tilaaja", "TextiOR", "Tilaaja");
+    row("infGR", "false", "CheckiGR", "off");
+    row("infLA", "false", "CheckiLA", "off");
+    row("infPK", "false", "CheckiPK", "off");
+    row("infHM", "true", "CheckiHM", "on");
+    row("textKJ1", "KKJ3", "ComboiKJ1", "KKJ3");
+    row("textKJ2", "N60", "ComboiKJ2", "N60");
+    row("infKGKN", "1", "CheckKGKN", "1");
+    row("savePath", "/kept/path", "savePath", "/kept/path");
+    row("saveTo", "true", "CheckSaveTo", "on");
+}
+
+void PrefWindowTest::eachKeyLoadsItsOwnControl() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, control);
+    QFETCH(QString, state);
+    QStringList defaults;
+    {
+        Preferences preferences;
+        defaults = statesOf(settingControls(prefWindow()));
+    }
+    Preferences preferences((key + u'=' + value + u'\n').toUtf8());
+    const QStringList loaded = statesOf(settingControls(prefWindow()));
+    QCOMPARE(changed(defaults, loaded), QStringList{control + u'=' + state});
+}
+
+void PrefWindowTest::eachControlFeedsItsOwnSetting_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    const QList<std::pair<const char*, const char*>> rows{
+        {"tekinfButton", "layout"},     {"TextTanko", "textTanko"}, {"TextKarki", "textKarki"},
+        {"CheckTP", "checkTP"},         {"CheckPK", "checkPK"},     {"CheckLA", "checkLA"},
+        {"CheckNN", "checkNN"},         {"TextNN", "textNN"},       {"CheckKN", "checkKN"},
+        {"TextKN", "textKN"},           {"TextKN2", "textKN2"},     {"CheckHM", "checkHM"},
+        {"CheckTarkka", "checkTarkka"}, {"CheckiFO", "checkiFO"},   {"CheckiOM", "checkiOM"},
+        {"TextiOM", "textiOM"},         {"CheckiOR", "checkiOR"},   {"TextiOR", "textiOR"},
+        {"CheckiPK", "checkiPK"},       {"CheckiLA", "checkiLA"},   {"CheckiGR", "checkiGR"},
+        {"CheckiHM", "checkiHM"},       {"CheckKGKN", "forceInKg"}, {"ComboiKJ1", "comboiKJ1"},
+        {"ComboiKJ2", "comboiKJ2"}};
+    for (const auto& [control, field] : rows)
+        QTest::newRow(control) << QString(control) << QString(field);
+}
+
+void PrefWindowTest::eachControlFeedsItsOwnSetting() {
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    const QStringList before = fieldsOf(window.exportSettings());
+    for (const SettingControl& setting : settingControls(window))
+        if (setting.name == control)
+            setting.change();
+    const QStringList differing = changed(before, fieldsOf(window.exportSettings()));
+    QCOMPARE(differing.size(), 1);
+    QCOMPARE(differing[0].section(u'=', 0, 0), field);
+}
+
+void PrefWindowTest::eachBoxGuardsItsOwnHeaderLine_data() {
+    QTest::addColumn<bool>("infra");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Tekla TP") << false << "CheckTP"
+                              << "TP 12062023";
+    QTest::newRow("Tekla PK") << false << "CheckPK"
+                              << "PK 0 0 0 0";
+    QTest::newRow("Tekla LA") << false << "CheckLA"
+                              << "LA ";
+    QTest::newRow("Tekla NN") << false << "CheckNN"
+                              << "NN 60";
+    QTest::newRow("Infra FO") << true << "CheckiFO"
+                              << "FO 2.2 Vornu-Viewer 2";
+    QTest::newRow("Infra OM") << true << "CheckiOM"
+                              << "OM -";
+    QTest::newRow("Infra OR") << true << "CheckiOR"
+                              << "OR -";
+    QTest::newRow("Infra PK") << true << "CheckiPK"
+                              << "PK - - - -";
+    QTest::newRow("Infra LA") << true << "CheckiLA"
+                              << "LA  -";
+    QTest::newRow("Infra GR") << true << "CheckiGR"
+                              << "GR  Vornu 14102014 Tamek";
+}
+
+void PrefWindowTest::eachBoxGuardsItsOwnHeaderLine() {
+    QFETCH(bool, infra);
+    QFETCH(QString, box);
+    QFETCH(QString, line);
+    Preferences preferences;
+    PrefWindow& window = prefWindow();
+    // Every optional line of the layout on.
+    window.tekinfButton(infra ? 1 : 0)->click();
+    for (QCheckBox* option :
+         {window.CheckTP(), window.CheckPK(), window.CheckLA(), window.CheckNN(), window.CheckiFO(),
+          window.CheckiOM(), window.CheckiOR(), window.CheckiPK(), window.CheckiLA(),
+          window.CheckiGR()})
+        option->setChecked(true);
+    const Kairaus record = weightSounding();
+    const CodeTables tables = CodeTables::filled();
+    const QStringList every =
+        exporttext::teklaText(record, liveExportSettings(), tables)->split("\r\n");
+    QVERIFY(every.contains(line));
+
+    for (const SettingControl& setting : settingControls(window))
+        if (setting.name == box)
+            setting.change();
+    QStringList expected = every;
+    expected.removeOne(line);
+    QCOMPARE(exporttext::teklaText(record, liveExportSettings(), tables)->split("\r\n"), expected);
+}
+
 void PrefWindowTest::storedChoiceOutsideTheGroup_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("7") << QByteArray("tekinf=7\nvornuver=7\ninfKGKN=7\ntextNN=75\n");
@@ -366,12 +600,38 @@ void PrefWindowTest::storedFrameKeepsTheDesignedHeight() {
     QCOMPARE(window.geometry(), frame);
     QCOMPARE(window.minimumSize(), frame.size()); // not resizable
     QCOMPARE(window.maximumSize(), frame.size());
+    // A shown window stores where it stands (the platform may have kept it on the screen).
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString shownFrame = frameLine(window);
+    QVERIFY(shownFrame.endsWith(QStringLiteral(",%1,362").arg(frame.width())));
     window.close();
-    QCOMPARE(EasyPrefs::GetPrefString("prefwin", {}), QStringLiteral("%1,%2,%3,%4")
-                                                          .arg(frame.left())
-                                                          .arg(frame.top())
-                                                          .arg(frame.width())
-                                                          .arg(frame.height()));
+    QCOMPARE("prefwin=" + EasyPrefs::GetPrefString("prefwin", {}), shownFrame);
+}
+
+void PrefWindowTest::withoutStoredFrameThePlatformPlaces() {
+    Preferences preferences("textNN=75\n");
+    PrefWindow& window = prefWindow();
+    QCOMPARE(window.TextNN()->text(), "75");
+    QVERIFY(!window.testAttribute(Qt::WA_Moved)); // not pinned to the screen's corner
+    QCOMPARE(window.size(), QSize(228, 362));
+}
+
+void PrefWindowTest::neverShownWindowKeepsTheStoredFrame_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("frameAfter");
+    QTest::newRow("none stored") << QByteArray("textNN=60\n") << "absent";
+    QTest::newRow("stored") << QByteArray("prefwin=10,20,300,500\ntextNN=60\n") << "10,20,300,500";
+}
+
+void PrefWindowTest::neverShownWindowKeepsTheStoredFrame() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, frameAfter);
+    Preferences preferences(stored);
+    prefWindow().TextNN()->setText("75");
+    closePrefWindow(); // as the program quits, the window never shown
+    QCOMPARE(EasyPrefs::GetPrefString("prefwin", "absent"), frameAfter);
+    QVERIFY(QString::fromUtf8(preferences.file()).contains("textNN=75\n"));
 }
 
 void PrefWindowTest::windowKind() {
@@ -403,6 +663,44 @@ void PrefWindowTest::windowKind() {
     QVERIFY(!window.CanvasFolderButton()->isVisible());
     QVERIFY(!window.savePath()->isVisible());
     QCOMPARE(window.CanvasFolderButton()->focusPolicy(), Qt::NoFocus);
+}
+
+void PrefWindowTest::captionsInTheSystemLanguage() {
+    FinnishTranslation finnish;
+    QVERIFY(finnish.loaded);
+    Preferences preferences;
+    const PrefWindow& window = prefWindow();
+    QCOMPARE(Kielet::loc_device(), "Laite");
+
+    QCOMPARE(window.windowTitle(), Kielet::loc_config());
+    QCOMPARE(window.TabPanel1()->tabText(0), Kielet::loc_config());
+    QCOMPARE(window.TabPanel1()->tabText(1), Kielet::loc_tekla());
+    QCOMPARE(window.TabPanel1()->tabText(2), Kielet::loc_infra());
+    const QList<std::pair<QString, QString>> shownAndLocalised{
+        {window.Label3()->text(), Kielet::loc_tangonpaino()},
+        {window.Label5()->text(), Kielet::loc_tangonpaino1()},
+        {window.Label4()->text(), Kielet::loc_karjenpintaala()},
+        {window.Label6()->text(), Kielet::loc_karjenpintaala1()},
+        {window.GroupBox1()->title(), Kielet::loc_device()},
+        {window.VirudEersion(0)->text(), Kielet::loc_vornu2()},
+        {window.VirudEersion(1)->text(), Kielet::loc_vornu1()},
+        {window.tekinfButton(0)->text(), Kielet::loc_tekla()},
+        {window.tekinfButton(1)->text(), Kielet::loc_infra()},
+        {window.CheckSaveTo()->text(), Kielet::loc_teklatofolder()},
+        {window.CheckKN()->text(), Kielet::loc_joskn()},
+        {window.Label7()->text(), Kielet::loc_painokairaniskut()},
+        {window.CheckHM()->text(), Kielet::loc_hmennensyvyytta()},
+        {window.CheckTarkka()->text(), Kielet::loc_tarkkapainokaira()},
+        {window.CheckiHM()->text(), Kielet::loc_hmennensyvyytta()},
+        {window.Label8()->text(), Kielet::loc_koordinaattijarjestelma()},
+        {window.Label9()->text(), Kielet::loc_korkeusjarjestelma()},
+    };
+    for (const auto& [shown, localised] : shownAndLocalised)
+        QCOMPARE(shown, localised);
+    // The design's fixed texts are the same in every language.
+    QCOMPARE(window.GroupBox2()->title(), "Tiedostomuoto");
+    QCOMPARE(window.CheckNN()->text(), "NN =");
+    QCOMPARE(window.Label10()->text(), "PA voima:");
 }
 
 void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {

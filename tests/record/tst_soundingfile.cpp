@@ -58,6 +58,7 @@ private Q_SLOTS:
     void failedReadClearsTheRecord();
     void failedWriteLeavesTheOldFileWhole();
     void latin1LineKeepsItsCharacters();
+    void onlyTheFilesByteOrderMarkIsDropped();
     void readAndSaveClearUnsavedEdits();
 
 private:
@@ -331,6 +332,23 @@ void SoundingFileTest::latin1LineKeepsItsCharacters() {
     QByteArray expected = header() + lines({"0,6"});
     expected.replace("Project, north side", "M\xc3\xa4ki \xc3\x96");
     QCOMPARE(readBytes(record->localFile), expected);
+}
+
+void SoundingFileTest::onlyTheFilesByteOrderMarkIsDropped() {
+    const QByteArray mark = "\xef\xbb\xbf";
+    QByteArray saved = header() + lines({dataLine(), dataLine({{0, "00145"}}), "0,3"});
+    saved.replace(crlf + "5" + crlf + crlf + crlf,
+                  crlf + "5" + crlf + mark + "Ville" + crlf + mark + mark + "X" + crlf);
+    const KairausPtr record = readRecord(QStringLiteral("marks.vornu"), mark + saved);
+    QCOMPARE(record->info[0], QStringLiteral("Project, north side"));
+    QCOMPARE(record->info[3], QStringLiteral("\uFEFFVille"));
+    QCOMPARE(record->info[4], QStringLiteral("\uFEFF\uFEFFX"));
+
+    QVERIFY(record->saveFileLocal());
+    QCOMPARE(readBytes(record->localFile), saved);
+    QVERIFY(record->getFileLocal());
+    QVERIFY(record->saveFileLocal());
+    QCOMPARE(readBytes(record->localFile), saved);
 }
 
 void SoundingFileTest::readAndSaveClearUnsavedEdits() {

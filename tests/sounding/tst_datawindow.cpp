@@ -1,32 +1,33 @@
+#include "app/cmetrobutton.h"
+#include "app/easyprefs.h"
 #include "soundingwindows.h"
-#include "testseams.h"
 
-#include <QDir>
+#include <QComboBox>
+#include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
+#include <QStackedWidget>
 
 namespace {
 
-// A sounding file in the test's Documents folder and a record read from it.
-class ReadSounding {
-public:
-    explicit ReadSounding(const TestSeams& seams)
-        : path(QDir(seams.folders.documentsFolder()).filePath(QStringLiteral("7_1_a.vornu"))) {
-        writeBytes(path, soundingFileBytes("As read first"));
-        record->setFName(QStringLiteral("7_1_a.vornu"));
-        record->localFile = path;
-        QVERIFY(record->getFileLocal());
-    }
+QStringList popupTexts(const QComboBox* popup) {
+    QStringList texts;
+    for (int i = 0; i < popup->count(); ++i)
+        texts << popup->itemText(i);
+    return texts;
+}
 
-    void activate(dataWindow& window) const {
-        QEvent activation(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&window, &activation);
-    }
-
-    QString path;
-    KairausPtr record = std::make_shared<Kairaus>();
-};
+QComboBox* popupNamed(const dataWindow& window, const QString& name) {
+    if (name == u"aloitusPopup")
+        return window.aloitusPopup();
+    if (name == u"lopetusPopup")
+        return window.lopetusPopup();
+    if (name == u"kommenttiPopup")
+        return window.kommenttiPopup();
+    return window.maalajiPopup();
+}
 
 } // namespace
 
@@ -35,17 +36,32 @@ class DataWindowTest : public QObject {
 
 private Q_SLOTS:
     void madeHiddenAtItsDesignSize();
+    void popupsListTheirTablesBehindTheirHeadings_data();
+    void popupsListTheirTablesBehindTheirHeadings();
+    void xAxisFollowsThePreference_data();
+    void xAxisFollowsThePreference();
+    void refreshShowsEveryFieldOfEachMethod_data();
+    void refreshShowsEveryFieldOfEachMethod();
+    void headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data();
+    void headerEditRebuildsThePreviewOnlyForAnOpenedRecord();
+    void numberFieldsTakeDigitsOnly();
+    void startAndStopChoicesAreStoredAndPreviewed_data();
+    void startAndStopChoicesAreStoredAndPreviewed();
+    void codesOutsideTheirTablesShowTheHeadingAndStoreNothing();
+    void controlsFollowTheWindowsEdges_data();
+    void controlsFollowTheWindowsEdges();
     void showingReadsTheFileAtOnce();
-    void previewShowsTheExportTextAndGrowsWithTheWindow();
     void activationReadsOnlyWithoutUnsavedEdits_data();
     void activationReadsOnlyWithoutUnsavedEdits();
+    void activationAfterTheFileVanishedShowsTheEmptiedRecord();
     void theErrorMessagesOwnActivationDoesNotReadAgain();
     void closingSavesNothingAndDeletesTheWindow();
 };
 
 void DataWindowTest::madeHiddenAtItsDesignSize() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
     auto* window = new dataWindow;
-    const std::unique_ptr<dataWindow> owned(window);
     QVERIFY(window->isWindow());
     QVERIFY(!window->isVisible());
     QCOMPARE(window->size(), QSize(1000, 630));
@@ -53,104 +69,403 @@ void DataWindowTest::madeHiddenAtItsDesignSize() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(window->oKairaus(), nullptr);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->rivinpituus, 103);
+    QCOMPARE(window->zoom, 1);
+    QVERIFY(!window->syvVaihtuu);
+    QCOMPARE(window->PagePanel1()->count(), 2);
+    QCOMPARE(window->PagePanel1()->currentIndex(), 0);
+    QCOMPARE(window->PagePanel1()->widget(1), window->graphPage());
+    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QVERIFY(!window->syvyysText_Timer()->isActive());
+    QCOMPARE(window->Label1(12)->text(), QStringLiteral("Handler:"));
+    QCOMPARE(window->cMetroButton6()->Caption(), QStringLiteral("Graph"));
+    QCOMPARE(window->syvyysText()->placeholderText(), QStringLiteral("Vapaa teksti"));
+}
+
+void DataWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("start") << "aloitusPopup"
+                           << "Start info" << 7 << "Avaus porakoneella"
+                           << "Jatkuu edellisestä kairauksesta";
+    QTest::newRow("stop") << "lopetusPopup"
+                          << "Stop info" << 9 << "Kivi, lohkare tai kallio"
+                          << "Jatkuu toisena kairauksena";
+    QTest::newRow("comment") << "kommenttiPopup"
+                             << "Comment" << 8 << "Kommentti 3"
+                             << "Kommentti 7";
+    QTest::newRow("soil type") << "maalajiPopup"
+                               << "Soil type" << 57 << mainWindow().tables.maalaji.text(3)
+                               << mainWindow().tables.maalaji.text(56);
+}
+
+void DataWindowTest::popupsListTheirTablesBehindTheirHeadings() {
+    QFETCH(QString, popup);
+    QFETCH(QString, heading);
+    QFETCH(int, entries);
+    QFETCH(QString, third);
+    QFETCH(QString, last);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    auto* window = new dataWindow;
+    const QComboBox* shown = popupNamed(*window, popup);
+
+    const QStringList texts = popupTexts(shown);
+    QCOMPARE(texts.size(), entries);
+    QCOMPARE(texts[0], heading);
+    QCOMPARE(texts[3], third);
+    QCOMPARE(texts.last(), last);
+    QCOMPARE(shown->currentIndex(), 0);
+}
+
+void DataWindowTest::xAxisFollowsThePreference_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<qint64>("axis");
+
+    QTest::newRow("none stored: depth") << QString() << qint64(0);
+    QTest::newRow("1: time") << "1" << qint64(1);
+    QTest::newRow("0: depth") << "0" << qint64(0);
+    QTest::newRow("2 names no axis: depth") << "2" << qint64(0);
+    QTest::newRow("not a number: depth") << "time" << qint64(0);
+}
+
+void DataWindowTest::xAxisFollowsThePreference() {
+    QFETCH(QString, stored);
+    QFETCH(qint64, axis);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    mainWindow(); // its opening loads the preferences
+    if (!stored.isNull())
+        EasyPrefs::SetPrefString(QStringLiteral("xaxis"), stored);
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+
+    const dataWindow* window = sounding.openWindow();
+    QCOMPARE(window->xAxis, axis);
+    if (!stored.isNull())
+        QCOMPARE(EasyPrefs::GetPrefString(QStringLiteral("xaxis"), QString()), stored);
+}
+
+void DataWindowTest::refreshShowsEveryFieldOfEachMethod_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("methodName");
+
+    QTest::newRow("HP") << 1 << "Puristin-heijari";
+    QTest::newRow("PA") << 2 << "Painokairaus";
+    QTest::newRow("PO") << 3 << "Porakonekairaus";
+    QTest::newRow("CPTU") << 4 << "CPTU";
+    QTest::newRow("MWD") << 5 << "MWD";
+    QTest::newRow("TR") << 6 << "Tärykairaus";
+}
+
+void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
+    QFETCH(int, method);
+    QFETCH(QString, methodName);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(method));
+    dataWindow* window = sounding.openWindow();
+    // What the user left in the editors goes with the refresh.
+    window->syvyysPopup()->setCurrentIndex(1);
+
+    window->paivita();
+    QCOMPARE(window->windowTitle(), methodName + QStringLiteral("   7_1_a.vornu"));
+    // Rows 0, 2 and 4 are flagged; 4 is the last listed row and comes once more, as the
+    // sounding is finished; row 5, the last, is never listed.
+    QCOMPARE(popupTexts(window->syvyysPopup()),
+             QStringList({"Syvyys", ".20", ".60", "1.00", "1.00"}));
+    QList<QVariant> tags;
+    for (int i = 0; i < window->syvyysPopup()->count(); ++i)
+        tags << window->syvyysPopup()->itemData(i);
+    QCOMPARE(tags,
+             QList<QVariant>({QVariant(), QVariant::fromValue(qsizetype(0)),
+                              QVariant::fromValue(qsizetype(2)), QVariant::fromValue(qsizetype(4)),
+                              QVariant::fromValue(qsizetype(4))}));
+    QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
+    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(window->syvyysText()->text(), QString());
+
+    QVERIFY(!sounding.record->tekla.isEmpty());
+    QCOMPARE(window->TextArea1()->toPlainText(),
+             QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (int line = 0; line < dataWindow::headerRows; ++line)
+        QCOMPARE(window->TextField1(line)->text(), fieldworkHeader[line]);
+    QCOMPARE(window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
+    QCOMPARE(window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
+    // Showing the record stored nothing in it.
+    QVERIFY(!sounding.record->unsavedEdits);
+    QCOMPARE(readBytes(sounding.path), fieldworkSounding(method));
+}
+
+void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
+    QTest::addColumn<bool>("avattu");
+    QTest::addColumn<bool>("previewRebuilt");
+
+    QTest::newRow("opened") << true << true;
+    QTest::newRow("never opened") << false << false;
+}
+
+void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
+    QFETCH(bool, avattu);
+    QFETCH(bool, previewRebuilt);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+    sounding.record->avattu = avattu;
+    const QString before = sounding.record->tekla;
+
+    QLineEdit* point = window->TextField1(2);
+    point->selectAll();
+    QTest::keyClicks(point, "88");
+    QCOMPARE(sounding.record->info[2], QStringLiteral("88"));
+    QVERIFY(sounding.record->unsavedEdits);
+    QCOMPARE(sounding.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
+    QCOMPARE(sounding.record->tekla == before, !previewRebuilt);
+    QCOMPARE(window->TextArea1()->toPlainText(),
+             QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void DataWindowTest::numberFieldsTakeDigitsOnly() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+
+    QLineEdit* job = window->TextField1(1);
+    job->clear();
+    QTest::keyClicks(job, "12a3456789012345678");
+    QCOMPARE(job->text(), QStringLiteral("1234567890123456"));
+    QLineEdit* startDepth = window->TextField1(7);
+    startDepth->clear();
+    QTest::keyClicks(startDepth, "123456");
+    QCOMPARE(sounding.record->info[7], QStringLiteral("1234"));
+    QLineEdit* date = window->TextField1(8);
+    date->clear();
+    QTest::keyClicks(date, "15.6., klo 9");
+    QCOMPARE(sounding.record->info[8], QStringLiteral("15.6., klo 9"));
+
+    // A text the program sets is shown and kept as it stands, letters and all.
+    sounding.record->info[1] = QStringLiteral("40-21b");
+    window->paivita();
+    QCOMPARE(job->text(), QStringLiteral("40-21b"));
+    QCOMPARE(sounding.record->info[1], QStringLiteral("40-21b"));
+}
+
+void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<QString>("previewHas");
+    QTest::addColumn<QString>("previewHasNot");
+
+    QTest::newRow("start 3") << false << 3 << qint64(3) << "HM Avaus_porakoneella"
+                             << "HM Lapiokaivuu";
+    QTest::newRow("start heading: none") << false << 0 << qint64(0) << "-1 KK"
+                                         << "HM Lapiokaivuu";
+    QTest::newRow("stop 8") << true << 8 << qint64(8) << "-1 JA"
+                            << "-1 KK";
+    QTest::newRow("stop heading: at the given depth") << true << 0 << qint64(6) << "-1 MS"
+                                                      << "-1 KK";
+}
+
+void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
+    QFETCH(bool, stop);
+    QFETCH(int, index);
+    QFETCH(qint64, stored);
+    QFETCH(QString, previewHas);
+    QFETCH(QString, previewHasNot);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+    QVERIFY(sounding.record->tekla.contains(previewHasNot));
+
+    (stop ? window->lopetusPopup() : window->aloitusPopup())->setCurrentIndex(index);
+    QCOMPARE(stop ? sounding.record->aodata2() : sounding.record->aodata1, stored);
+    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(window->TextArea1()->toPlainText().contains(previewHas));
+    QVERIFY(!window->TextArea1()->toPlainText().contains(previewHasNot));
+}
+
+void DataWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    QByteArray bytes = fieldworkSounding(2);
+    bytes.replace("\r\n2,5\r\n", "\r\n7,-2\r\n");
+    const QByteArray unlisted = fixedDataLine(20, 2, true, 0, 0);
+    bytes.replace(unlisted, fixedDataLine(20, 2, true, 58, 9));
+    SoundingOnDisk sounding(seams, bytes);
+    dataWindow* window = sounding.openWindow();
+
+    QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
+    QCOMPARE(window->lopetusPopup()->currentIndex(), 0);
+    window->syvyysPopup()->setCurrentIndex(1); // row 0: soil 58, comment 9
+    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(sounding.record->aodata1, 7);
+    QCOMPARE(sounding.record->aodata2(), -2);
+    QCOMPARE(sounding.record->idata2[0], 58);
+    QCOMPARE(sounding.record->idata3[0], 9);
+    QVERIFY(!sounding.record->unsavedEdits);
+
+    // Picking an entry stores it.
+    window->maalajiPopup()->setCurrentIndex(1);
+    QCOMPARE(sounding.record->idata2[0], 1);
+    QCOMPARE(sounding.record->idata3[0], 9);
+}
+
+void DataWindowTest::controlsFollowTheWindowsEdges_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("headerField");
+    QTest::addColumn<QRect>("depthPopup");
+    QTest::addColumn<QRect>("stopPopup");
+    QTest::addColumn<QRect>("saveButton");
+    QTest::addColumn<QRect>("graphButton");
+    QTest::addColumn<QRect>("busyWheel");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("preview");
+
+    QTest::newRow("design size") << QSize(1000, 630) << QRect(134, 299, 147, 22)
+                                 << QRect(13, 332, 80, 20) << QRect(13, 487, 268, 22)
+                                 << QRect(438, 520, 100, 100) << QRect(889, 520, 100, 100)
+                                 << QRect(861, 601, 16, 18) << QRect(293, 11, 697, 498)
+                                 << QRect(323, 38, 647, 451);
+    QTest::newRow("narrowest") << QSize(800, 630) << QRect(134, 299, 147, 22)
+                               << QRect(13, 332, 80, 20) << QRect(13, 487, 268, 22)
+                               << QRect(438, 520, 100, 100) << QRect(689, 520, 100, 100)
+                               << QRect(661, 601, 16, 18) << QRect(293, 11, 497, 498)
+                               << QRect(323, 38, 447, 451);
+    QTest::newRow("wider and taller")
+        << QSize(1200, 700) << QRect(134, 299, 147, 22) << QRect(13, 402, 80, 20)
+        << QRect(13, 557, 268, 22) << QRect(438, 590, 100, 100) << QRect(1089, 590, 100, 100)
+        << QRect(1061, 671, 16, 18) << QRect(293, 11, 897, 568) << QRect(323, 38, 847, 521);
+}
+
+void DataWindowTest::controlsFollowTheWindowsEdges() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, headerField);
+    QFETCH(QRect, depthPopup);
+    QFETCH(QRect, stopPopup);
+    QFETCH(QRect, saveButton);
+    QFETCH(QRect, graphButton);
+    QFETCH(QRect, busyWheel);
+    QFETCH(QRect, frame);
+    QFETCH(QRect, preview);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+
+    window->resize(size);
+    QCOMPARE(window->PagePanel1()->geometry(), QRect(QPoint(0, 0), size));
+    QCOMPARE(window->TextField1(12)->geometry(), headerField);
+    QCOMPARE(window->syvyysPopup()->geometry(), depthPopup);
+    QCOMPARE(window->lopetusPopup()->geometry(), stopPopup);
+    QCOMPARE(window->cMetroButton5()->geometry(), saveButton);
+    QCOMPARE(window->cMetroButton6()->geometry(), graphButton);
+    QCOMPARE(window->ProgressWheel1()->geometry(), busyWheel);
+    QCOMPARE(window->Rectangle1()->geometry(), frame);
+    QCOMPARE(window->TextArea1()->geometry(), preview);
 }
 
 void DataWindowTest::showingReadsTheFileAtOnce() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    ReadSounding sounding(seams);
+    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
     auto* window = new dataWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
-    QCOMPARE(window->windowTitle(), mainWindow().tables.klaji.text(sounding.record->laji) +
-                                        QStringLiteral("   7_1_a.vornu"));
+    QCOMPARE(window->TextField1(0)->text(), QStringLiteral("As read first"));
 
     writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
     QCOMPARE(sounding.record->info[0], QStringLiteral("Changed on disk"));
+    QCOMPARE(window->TextField1(0)->text(), QStringLiteral("Changed on disk"));
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
-void DataWindowTest::previewShowsTheExportTextAndGrowsWithTheWindow() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    ReadSounding sounding(seams);
-    auto* window = new dataWindow;
-    window->setOKairaus(sounding.record);
-    QVERIFY(window->TextArea1()->toPlainText().contains(QStringLiteral("TY 1234 As_read first")));
-
-    QCOMPARE(window->Rectangle1()->geometry(), QRect(293, 11, 697, 498));
-    QCOMPARE(window->TextArea1()->geometry(), QRect(323, 38, 647, 451));
-    window->show();
-    window->resize(1200, 700);
-    QCOMPARE(window->Rectangle1()->geometry(), QRect(293, 11, 897, 568));
-    QCOMPARE(window->TextArea1()->geometry(), QRect(323, 38, 847, 521));
-}
-
 void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
-    QTest::addColumn<bool>("unsavedEdits");
+    QTest::addColumn<bool>("edited");
     QTest::addColumn<QString>("projectAfter");
 
     QTest::newRow("no unsaved edits: the file is read") << false << "Changed on disk";
-    QTest::newRow("unsaved edits: kept") << true << "Edited";
+    QTest::newRow("a typed header line is kept") << true << "As read firstX";
 }
 
 void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
-    QFETCH(bool, unsavedEdits);
+    QFETCH(bool, edited);
     QFETCH(QString, projectAfter);
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    ReadSounding sounding(seams);
-    auto* window = new dataWindow;
-    window->setOKairaus(sounding.record);
-    window->show();
+    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
+    dataWindow* window = sounding.openWindow();
 
-    sounding.record->info[0] = QStringLiteral("Edited");
-    sounding.record->unsavedEdits = unsavedEdits;
+    if (edited) {
+        window->TextField1(0)->end(false);
+        QTest::keyClicks(window->TextField1(0), "X");
+    }
     sounding.record->setFName(QStringLiteral("renamed.vornu"));
     writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
-    sounding.activate(*window);
+    SoundingOnDisk::activate(*window);
 
     QCOMPARE(sounding.record->info[0], projectAfter);
-    QCOMPARE(sounding.record->unsavedEdits, unsavedEdits);
+    QCOMPARE(window->TextField1(0)->text(), projectAfter);
+    QCOMPARE(sounding.record->unsavedEdits, edited);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu"))); // refreshed
+}
+
+void DataWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+    QVERIFY(QFile::remove(sounding.path));
+
+    SoundingOnDisk::activate(*window);
+    QVERIFY(seams.messages.shown.isEmpty());
+    QCOMPARE(window->TextField1(0)->text(), QString());
+    QCOMPARE(window->syvyysPopup()->count(), 1);
+    QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
+    QCOMPARE(window->lopetusPopup()->currentIndex(), 6);
+    QVERIFY(!QFile::exists(sounding.path));
 }
 
 void DataWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    ReadSounding sounding(seams);
-    auto* window = new dataWindow;
-    window->setOKairaus(sounding.record);
-    window->show();
+    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
+    dataWindow* window = sounding.openWindow();
     QVERIFY(QFile::remove(sounding.path));
     QVERIFY(QDir().mkpath(sounding.path)); // the file can no longer be read
 
-    sounding.activate(*window);
+    SoundingOnDisk::activate(*window);
     QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
-    sounding.activate(*window); // the closing message box gives the window back its activation
+    SoundingOnDisk::activate(*window); // the closing message box gives the window back its focus
     QCOMPARE(seams.messages.shown.size(), 1);
-    sounding.activate(*window); // the user's next activation reads again
+    SoundingOnDisk::activate(*window); // the user's next activation reads again
     QCOMPARE(seams.messages.shown.size(), 2);
 }
 
 void DataWindowTest::closingSavesNothingAndDeletesTheWindow() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    ReadSounding sounding(seams);
+    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
     const QByteArray before = readBytes(sounding.path);
-    QPointer<dataWindow> window = new dataWindow;
-    window->setOKairaus(sounding.record);
-    window->show();
-    sounding.record->info[0] = QStringLiteral("Edited");
-    sounding.record->unsavedEdits = true;
+    QPointer<dataWindow> window = sounding.openWindow();
+    QTest::keyClicks(window->TextField1(0), "X");
 
-    QVERIFY(window->close());
+    Q_EMIT window->cMetroButton2()->Action();
+    QVERIFY(window); // not deleted inside its own handler
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
     QCOMPARE(readBytes(sounding.path), before);
     QVERIFY(seams.messages.shown.isEmpty() && seams.messages.asked.isEmpty());
-    QCOMPARE(sounding.record->info[0], QStringLiteral("Edited")); // the record lives on
+    QVERIFY(sounding.record->info[0].endsWith(u'X')); // the record lives on
 }
 
 QTEST_MAIN(DataWindowTest)

@@ -1,0 +1,89 @@
+// The main window's exchange with the account's web storage: the web rows of the listing, the
+// header, download and upload clicks, the deletion of stored soundings and the save of a stored
+// file. Each acts only while web access is on and an account is known.
+
+#include "app/filetypes.h"
+#include "app/messages.h"
+#include "app/savefiledialog.h"
+#include "app/seams.h"
+#include "browser/busywheel.h"
+#include "browser/mainwindow.h"
+#include "web/soundingexchange.h"
+#include "web/webmessages.h"
+#include "web/webstorage.h"
+
+bool MainWindow::webAccess() const {
+    return online && WebStorage::accountKnown();
+}
+
+void MainWindow::listWebJobs() {
+    const HttpReply reply = WebStorage(httpSocket1).list();
+    if (reply.timedOut()) {
+        seams::get<Messages>().showMessage(webmessages::timeout);
+        return;
+    }
+    // Only a whole reply replaces the web list; anything else lists no web soundings this time.
+    if (reply.succeeded())
+        listing.addWebJobs(QString::fromUtf8(reply.body));
+}
+
+void MainWindow::showWebHeader(int row) {
+    const KairausPtr record = rows.rowTag(row);
+    if (!record || !webAccess())
+        return;
+    progressWheel1->show();
+    if (record->info[0].isEmpty())
+        soundingexchange::getInfo(*record, httpSocket1);
+    showHeader(*record);
+    progressWheel1->hide();
+}
+
+void MainWindow::downloadSounding(int row) {
+    const KairausPtr record = rows.rowTag(row);
+    if (!record || !webAccess())
+        return;
+    // Downloads go to the default data folder, which the list shows from now on.
+    dFolder = defaultDataFolder();
+    progressWheel1->show();
+    if (soundingexchange::downloadInto(dFolder, record->fName(), httpSocket1))
+        relist();
+    progressWheel1->hide();
+}
+
+void MainWindow::uploadSounding(int row) {
+    const KairausPtr record = rows.rowTag(row);
+    if (!record)
+        return;
+    progressWheel1->show();
+    // A record whose file cannot be read is cleared: sending it would replace the stored sounding
+    // with an empty one.
+    if (!record->info[0].isEmpty() || record->getFileLocal())
+        soundingexchange::sendAllWeb(*record, httpSocket1);
+    else
+        seams::get<Messages>().showMessage(webmessages::saveFailed);
+    relist();
+    progressWheel1->hide();
+}
+
+bool MainWindow::deleteStoredSounding(const Kairaus& record) {
+    if (!webAccess())
+        return true;
+    if (WebStorage(httpSocket1).remove(record.fName()).timedOut()) {
+        seams::get<Messages>().showMessage(webmessages::timeout);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::getFileSave(const QString& name) {
+    if (!webAccess())
+        return;
+    SaveFileDialog::Request request;
+    request.suggestedName = name;
+    if (const FileType* vornu = FileTypes1::VornU())
+        request.fileTypes << QStringLiteral("%1 (*%2)").arg(vornu->name, vornu->extensions);
+    const QString path = seams::get<SaveFileDialog>().chooseSaveFile(request);
+    if (path.isEmpty())
+        return;
+    soundingexchange::saveStoredText(name, path, httpSocket1);
+}

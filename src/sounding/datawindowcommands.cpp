@@ -1,0 +1,116 @@
+// The sounding window's toolbar commands: Refresh, Close, Print, Config, Save and the page
+// switches.
+
+#include "app/kielet.h"
+#include "app/messages.h"
+#include "app/seams.h"
+#include "browser/busywheel.h"
+#include "browser/mainwindow.h"
+#include "browser/textprinter.h"
+#include "prefs/prefwindow.h"
+#include "sounding/datawindow.h"
+#include "web/soundingexchange.h"
+
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int editorPage = 0;
+constexpr int graphPageIndex = 1;
+constexpr int teklaTab = 1;
+
+// Shows a busy wheel while it lives; every way out hides it again.
+class BusyWhile {
+public:
+    explicit BusyWhile(BusyWheel* shown)
+        : wheel(shown) {
+        if (wheel)
+            wheel->show();
+    }
+    ~BusyWhile() {
+        if (wheel)
+            wheel->hide();
+    }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    BusyWheel* wheel;
+};
+
+} // namespace
+
+void dataWindow::cMetroButton1_Action() {
+    reload(progressWheel1);
+}
+
+void dataWindow::cMetroButton7_Action() {
+    reload(progressWheel2);
+}
+
+void dataWindow::reload(BusyWheel* wheel) {
+    if (!moKairaus)
+        return;
+    const BusyWhile busy(wheel);
+    commitPendingFreeText();
+    // A failed read leaves the record cleared, and the refresh shows it so.
+    readRecordAgain();
+    paivita();
+}
+
+void dataWindow::cMetroButton2_Action() {
+    // Deleted once this handler has returned; nothing is saved and nothing is asked.
+    close();
+}
+
+void dataWindow::cMetroButton8_Action() {
+    close();
+}
+
+void dataWindow::cMetroButton3_Action() {
+    if (!moKairaus)
+        return;
+    const Kairaus& record = *moKairaus;
+    // The text the preview shows, and the header lines as the record holds them now.
+    printWithDialogs(record.tekla, {record.info[0], record.info[1], record.info[8], record.info[11],
+                                    record.info[12]});
+}
+
+void dataWindow::cMetroButton4_Action() {
+    PrefWindow& preferences = prefWindow();
+    preferences.show();
+    preferences.raise();
+    preferences.activateWindow();
+    preferences.TabPanel1()->setCurrentIndex(teklaTab);
+}
+
+void dataWindow::cMetroButton5_Action() {
+    if (!moKairaus)
+        return;
+    // Text typed just now goes into the file too.
+    commitPendingFreeText();
+    noticingMessages([this] {
+        Kairaus& record = *moKairaus;
+        // A sounding whose read failed holds nothing of its file: saving it would wipe the file.
+        if (!record.done()) {
+            seams::get<Messages>().showMessage(Kielet::loc_drillingnotready());
+            return;
+        }
+        const BusyWhile busy(progressWheel1);
+        if (record.localFile.isEmpty()) {
+            // A failed upload reports itself and keeps the edits marked as unsaved.
+            if (soundingexchange::sendAllWeb(record, mainWindow().HTTPSocket1()))
+                record.unsavedEdits = false;
+        } else
+            record.saveFileLocal(); // a failed write is reported once and leaves the file whole
+    });
+}
+
+void dataWindow::cMetroButton6_Action() {
+    pagePanel1->setCurrentIndex(graphPageIndex);
+}
+
+void dataWindow::cMetroButton12_Action() {
+    pagePanel1->setCurrentIndex(editorPage);
+}

@@ -1,0 +1,123 @@
+#include "web/soundingexchange.h"
+
+#include "app/messages.h"
+#include "app/seams.h"
+#include "record/kairaus.h"
+#include "record/soundingfileformat.h"
+#include "web/gzip.h"
+#include "web/httpclient.h"
+#include "web/webmessages.h"
+#include "web/webreplies.h"
+#include "web/webstorage.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace soundingexchange {
+
+namespace {
+
+void show(const QString& text) {
+    seams::get<Messages>().showMessage(text);
+}
+
+// A name received from the storage that names a file of the folder itself: not empty, not "."
+// or "..", without "/", "\", NUL or control characters.
+bool staysInFolder(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+    });
+}
+
+// Replaces the file at `path` with the bytes only once they are all written.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           file.commit();
+}
+
+} // namespace
+
+void getInfo(Kairaus& record, HttpClient& client) {
+    const HttpReply reply = WebStorage(client).header(record.fName());
+    if (reply.timedOut()) {
+        show(webmessages::timeout);
+        return;
+    }
+    if (!reply.succeeded())
+        return;
+    if (const auto lines = webreplies::headerLinesOf(reply.body))
+        std::copy(lines->begin(), lines->end(), record.info.begin());
+}
+
+bool sendAllWeb(const Kairaus& record, HttpClient& client) {
+    const std::optional<QByteArray> payload =
+        gzip::compress(soundingfileformat::textOf(record).toUtf8());
+    if (!payload ||
+        !webreplies::uploadAccepted(WebStorage(client).upload(record.fName(), *payload))) {
+        show(webmessages::saveFailed);
+        return false;
+    }
+    return true;
+}
+
+bool getFile(Kairaus& record, HttpClient& client) {
+    WebStorage storage(client);
+    HttpReply reply;
+    bool gunzip = true;
+    if (isCompleteStoredName(record.fName())) {
+        reply = storage.download(record.fName());
+    } else {
+        reply = storage.fileText(record.fName());
+        gunzip = false;
+        if (reply.succeeded() && webreplies::isNo(reply.body)) {
+            const QString completeName = completeNameOf(record.fName());
+            reply = storage.download(completeName);
+            gunzip = true;
+            // The partial file is gone: the record stands for the complete one from now on.
+            record.setFName(completeName);
+        }
+    }
+    if (reply.timedOut()) {
+        show(webmessages::timeout);
+        return false;
+    }
+    // A failed request leaves the record as it was: nothing arrived to replace it with.
+    const std::optional<QString> text = webreplies::soundingTextOf(reply, gunzip);
+    if (!text)
+        return false;
+    record.newClean();
+    record.unsavedEdits = false;
+    return soundingfileformat::readInto(record, *text);
+}
+
+bool downloadInto(const QString& folder, const QString& name, HttpClient& client) {
+    if (!staysInFolder(name)) {
+        show(webmessages::downloadFailed);
+        return false;
+    }
+    const HttpReply reply = WebStorage(client).download(name);
+    const std::optional<QString> text = webreplies::soundingTextOf(reply, true);
+    if (!text || !webreplies::holdsHeader(*text) || !QDir().mkpath(folder) ||
+        !writeWhole(QDir(folder).filePath(name), text->toUtf8())) {
+        show(webmessages::downloadFailed);
+        return false;
+    }
+    return true;
+}
+
+bool saveStoredText(const QString& name, const QString& path, HttpClient& client) {
+    const HttpReply reply = WebStorage(client).fileText(name);
+    if (!reply.succeeded() || webreplies::isNo(reply.body) || !writeWhole(path, reply.body)) {
+        show(webmessages::saveFailed);
+        return false;
+    }
+    show(webmessages::saved);
+    return true;
+}
+
+} // namespace soundingexchange

@@ -1,0 +1,393 @@
+#include "../record/filesizelimit.h"
+#include "app/cmetrobutton.h"
+#include "browser/printdialogs.h"
+#include "soundingwindows.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <zlib.h>
+
+namespace {
+
+// Both dialogs confirmed; the pages go to a PDF file.
+class PdfPrintDialogs final : public PrintDialogs {
+public:
+    bool pageSetup(QPrinter&) override { return true; }
+    bool print(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+
+    QString pdfPath;
+};
+
+// The fieldwork sounding of weight soundings with six rows; rows 0, 2 and 4 are listed, at
+// entries 1, 2 and 3 of the depth list.
+QByteArray sixRows() {
+    return fieldworkSounding(2, 6);
+}
+
+// The bytes of `file` with the raw data line of `row` replaced by `line`.
+QByteArray withRow(QByteArray file, int row, const QByteArray& line) {
+    const QByteArray old = fixedDataLine(20 * (row + 1), 2, row % 2 == 0, 0, 0) + "\r\n";
+    file.replace(old, line + "\r\n");
+    return file;
+}
+
+void save(dataWindow& window) {
+    Q_EMIT window.cMetroButton5()->Action();
+}
+
+// Annotates row 0 (depth entry 1): soil type 1, comment 3 and a free text.
+void annotateFirstRow(dataWindow& window, const char* freeText = "silty, wet") {
+    window.syvyysPopup()->setCurrentIndex(1);
+    window.maalajiPopup()->setCurrentIndex(1);
+    window.kommenttiPopup()->setCurrentIndex(3);
+    QTest::keyClicks(window.syvyysText(), freeText);
+}
+
+// The streams of a PDF file, inflated.
+QList<QByteArray> pdfStreams(const QByteArray& pdf) {
+    QList<QByteArray> streams;
+    for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 1)) {
+        const qsizetype begin = pdf.indexOf('\n', at) + 1;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (begin <= 0 || end < 0 || pdf.mid(at - 3, 3) == "end")
+            continue;
+        const QByteArray packed = pdf.mid(begin, end - begin);
+        QByteArray unpacked(64 * packed.size() + 1024, '\0');
+        uLongf size = uLongf(unpacked.size());
+        if (uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.constData()),
+                       uLong(packed.size())) == Z_OK)
+            streams << unpacked.left(qsizetype(size));
+        else
+            streams << packed;
+        at = end;
+    }
+    return streams;
+}
+
+// Whether the glyphs a PDF file draws, decoded by one of its fonts' character maps and joined
+// without blanks, hold `text`, read without blanks as well.
+bool printedTextReads(const QByteArray& pdf, const QString& text) {
+    const QList<QByteArray> streams = pdfStreams(pdf);
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)> Tj"));
+    static const QRegularExpression range(
+        QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (?:\\[([^\\]]*)\\]|<([0-9A-Fa-f]+)>)"));
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QList<QString> glyphCodes;
+    for (const QByteArray& stream : streams) {
+        for (const auto& match : shown.globalMatch(QString::fromLatin1(stream))) {
+            const QString codes = match.captured(1);
+            for (qsizetype i = 0; i + 4 <= codes.size(); i += 4)
+                glyphCodes << codes.mid(i, 4).toUpper();
+        }
+    }
+    for (const QByteArray& stream : streams) {
+        if (!stream.contains("beginbfrange"))
+            continue;
+        QHash<QString, QChar> characters;
+        for (const auto& match : range.globalMatch(QString::fromLatin1(stream))) {
+            const uint first = match.captured(1).toUInt(nullptr, 16);
+            if (!match.captured(4).isEmpty()) {
+                characters.insert(match.captured(1).toUpper(),
+                                  QChar(match.captured(4).toUShort(nullptr, 16)));
+                continue;
+            }
+            uint glyph = first;
+            for (const auto& target : hex.globalMatch(match.captured(3)))
+                characters.insert(
+                    QStringLiteral("%1").arg(glyph++, 4, 16, QLatin1Char('0')).toUpper(),
+                    QChar(target.captured(1).toUShort(nullptr, 16)));
+        }
+        QString decoded;
+        for (const QString& code : glyphCodes)
+            decoded += characters.value(code, QChar(u'?'));
+        static const QRegularExpression blanks(QStringLiteral("\\s"));
+        if (decoded.remove(blanks).contains(QString(text).remove(blanks)))
+            return true;
+    }
+    return false;
+}
+
+const QByteArray firstRowAnnotated = fixedDataLine(20, 2, true, 1, 3, "silty wet");
+
+} // namespace
+
+class SoundingCommandsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void annotationsAreSavedIntoTheirColumnsAndReadBack();
+    void choosingARowLoadsItsAnnotation();
+    void freeTextIsStoredASecondAfterTheLastKeystroke();
+    void freeTextTypedJustNowIsStoredFirst_data();
+    void freeTextTypedJustNowIsStoredFirst();
+    void saveAfterAFailedReadWritesNothing();
+    void aFailedWriteLeavesTheFileWholeAndIsShownOnce();
+    void annotationSurvivesAnActivationBeforeSave();
+    void refreshShowsTheFilesValuesAgain();
+    void previewAndPrintoutCarryTheAnnotation();
+    void configShowsThePreferencesOnTheirTeklaTab();
+    void graphShowsTheGraphPage();
+};
+
+void SoundingCommandsTest::annotationsAreSavedIntoTheirColumnsAndReadBack() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+
+    annotateFirstRow(*window);
+    window->syvyysPopup()->setCurrentIndex(2); // row 2
+    window->maalajiPopup()->setCurrentIndex(56);
+    window->kommenttiPopup()->setCurrentIndex(7);
+    window->syvyysPopup()->setCurrentIndex(3); // row 4
+    window->kommenttiPopup()->setCurrentIndex(1);
+    save(*window);
+
+    QByteArray expected = withRow(sixRows(), 0, firstRowAnnotated);
+    expected = withRow(expected, 2, fixedDataLine(60, 2, true, 56, 7));
+    expected = withRow(expected, 4, fixedDataLine(100, 2, true, 0, 1));
+    QCOMPARE(readBytes(sounding.path), expected);
+    QVERIFY(seams.messages.shown.isEmpty());
+    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+
+    Kairaus again;
+    again.localFile = sounding.path;
+    QVERIFY(again.getFileLocal());
+    QCOMPARE(again.idata2, QList<qint64>({1, 0, 56, 0, 0, 0}));
+    QCOMPARE(again.idata3, QList<qint64>({3, 0, 7, 0, 1, 0}));
+    QCOMPARE(again.tx[0], QStringLiteral("silty wet"));
+    QCOMPARE(again.dFilePart, sounding.record->dFilePart);
+
+    save(*window); // a second save writes the same bytes
+    QCOMPARE(readBytes(sounding.path), expected);
+}
+
+void SoundingCommandsTest::choosingARowLoadsItsAnnotation() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    QByteArray bytes = withRow(sixRows(), 0, fixedDataLine(20, 2, true, 12, 4, "kivinen"));
+    bytes = withRow(bytes, 2, fixedDataLine(60, 2, true, 12, 4));
+    SoundingOnDisk sounding(seams, bytes);
+    dataWindow* window = sounding.openWindow();
+
+    window->syvyysPopup()->setCurrentIndex(1);
+    QCOMPARE(window->maalajiPopup()->currentIndex(), 12);
+    QCOMPARE(window->kommenttiPopup()->currentIndex(), 4);
+    QCOMPARE(window->syvyysText()->text(), QStringLiteral("kivinen"));
+    // A row with the same codes and an empty text: the user's next choice is stored, although
+    // the load changed only the free text.
+    window->syvyysPopup()->setCurrentIndex(2);
+    QCOMPARE(window->syvyysText()->text(), QString());
+    window->maalajiPopup()->setCurrentIndex(3);
+    QCOMPARE(sounding.record->idata2[2], 3);
+    // The heading empties the editor and stores nothing.
+    window->syvyysPopup()->setCurrentIndex(0);
+    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(window->syvyysText()->text(), QString());
+    QCOMPARE(sounding.record->idata2, QList<qint64>({12, 0, 3, 0, 0, 0}));
+    QCOMPARE(sounding.record->idata3, QList<qint64>({4, 0, 4, 0, 0, 0}));
+    QVERIFY(!window->syvyysText_Timer()->isActive());
+}
+
+void SoundingCommandsTest::freeTextIsStoredASecondAfterTheLastKeystroke() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    QuickTimers timers;
+    const seams::Override<TimerIntervals> quick(timers);
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    window->syvyysPopup()->setCurrentIndex(1);
+
+    QTest::keyClicks(window->syvyysText(), "savinen");
+    QVERIFY(window->syvyysText_Timer()->isActive());
+    QCOMPARE(window->syvyysText_Timer()->interval(), 100);
+    QCOMPARE(sounding.record->tx[0], QString());
+    QTRY_COMPARE(sounding.record->tx[0], QStringLiteral("savinen"));
+    QVERIFY(sounding.record->tekla.contains(QStringLiteral("HM savinen")));
+    QVERIFY(window->TextArea1()->toPlainText().contains(QStringLiteral("HM savinen")));
+}
+
+void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst_data() {
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("Save") << "save";
+    QTest::newRow("another row") << "row";
+    QTest::newRow("activation") << "activation";
+}
+
+void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst() {
+    QFETCH(QString, then);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    window->syvyysPopup()->setCurrentIndex(1);
+    QTest::keyClicks(window->syvyysText(), "hiekka");
+    QVERIFY(window->syvyysText_Timer()->isActive()); // a second has not passed
+
+    if (then == u"save")
+        save(*window);
+    else if (then == u"row")
+        window->syvyysPopup()->setCurrentIndex(2);
+    else
+        SoundingOnDisk::activate(*window);
+
+    QCOMPARE(sounding.record->tx, QStringList({"hiekka", "", "", "", "", ""}));
+    QVERIFY(!window->syvyysText_Timer()->isActive());
+    const bool saved =
+        readBytes(sounding.path).contains(fixedDataLine(20, 2, true, 0, 0, "hiekka"));
+    QCOMPARE(saved, then == u"save");
+    QCOMPARE(sounding.record->unsavedEdits, then != u"save");
+}
+
+void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    const QByteArray damaged = "Ratapiha\r\n4021\r\n17\r\n"; // too short to be a sounding
+    writeBytes(sounding.path, damaged);
+    SoundingOnDisk::activate(*window);
+    QVERIFY(!sounding.record->done());
+    QCOMPARE(window->TextField1(0)->text(), QString());
+
+    save(*window);
+    QCOMPARE(seams.messages.shown, QStringList{"The sounding is not complete and was not saved."});
+    QCOMPARE(readBytes(sounding.path), damaged);
+    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+}
+
+void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2, 20));
+    const QByteArray before = readBytes(sounding.path);
+    dataWindow* window = sounding.openWindow();
+    annotateFirstRow(*window);
+
+    {
+        const FileSizeLimit limit(before.size() / 2);
+        save(*window);
+    }
+    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(readBytes(sounding.path), before);
+    QCOMPARE(QDir(QFileInfo(sounding.path).path()).entryList(QDir::Files),
+             QStringList{"7_1_a.vornu"});
+    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+
+    // The message's closing activates the window: the annotation stays, and a later save
+    // writes it.
+    SoundingOnDisk::activate(*window);
+    QCOMPARE(sounding.record->idata2[0], 1);
+    save(*window);
+    QCOMPARE(seams.messages.shown.size(), 1);
+    QVERIFY(readBytes(sounding.path).contains(firstRowAnnotated));
+}
+
+void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    annotateFirstRow(*window);
+    dataWindow* other = sounding.openWindow(); // a second window on the same record
+
+    SoundingOnDisk::activate(*window);
+    SoundingOnDisk::activate(*other);
+    QCOMPARE(sounding.record->idata2[0], 1);
+    QCOMPARE(sounding.record->tx[0], QStringLiteral("silty wet"));
+    QCOMPARE(readBytes(sounding.path), sixRows());
+
+    save(*other);
+    QCOMPARE(readBytes(sounding.path), withRow(sixRows(), 0, firstRowAnnotated));
+}
+
+void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    QTest::keyClicks(window->TextField1(0), " (edited)");
+    annotateFirstRow(*window);
+
+    Q_EMIT window->cMetroButton1()->Action();
+    QCOMPARE(window->TextField1(0)->text(), fieldworkHeader[0]);
+    QCOMPARE(sounding.record->info[0], fieldworkHeader[0]);
+    QCOMPARE(sounding.record->idata2[0], 0);
+    QCOMPARE(sounding.record->tx[0], QString());
+    QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
+    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(window->syvyysText()->text(), QString());
+    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QCOMPARE(readBytes(sounding.path), sixRows());
+}
+
+void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    PdfPrintDialogs dialogs;
+    dialogs.pdfPath = QDir(seams.folders.root()).filePath(QStringLiteral("sounding.pdf"));
+    const seams::Override<PrintDialogs> printing(dialogs);
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    annotateFirstRow(*window);
+    window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
+    QTest::keyClicks(window->TextField1(0), " B");
+
+    const QStringList preview = window->TextArea1()->toPlainText().split(u'\n');
+    const qsizetype row = preview.indexOf(QRegularExpression(QStringLiteral("^ +\\.20 .* Gr$")));
+    QVERIFY2(row > 0, qPrintable(preview.join(u"\n")));
+    QCOMPARE(preview.mid(row + 1, 2), QStringList({"HM Kommentti_3", "HM silty_wet"}));
+
+    Q_EMIT window->cMetroButton3()->Action();
+    const QByteArray pdf = readBytes(dialogs.pdfPath);
+    QVERIFY(pdf.startsWith("%PDF"));
+    // The page draws no blanks; the printed lines follow each other.
+    QVERIFY(printedTextReads(pdf, QStringLiteral(".20 912 12 Gr HM Kommentti_3 HM silty_wet .60")));
+    QVERIFY(!printedTextReads(pdf, QStringLiteral("HM Kommentti_4")));
+    // The box on the first page: project, job, date, supervisor and handler, edits included.
+    QVERIFY(
+        printedTextReads(pdf, QStringLiteral("Ratapiha, etelä B 4021 15.6.2026 K. Aho M. Virta")));
+}
+
+void SoundingCommandsTest::configShowsThePreferencesOnTheirTeklaTab() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    prefWindow().TabPanel1()->setCurrentIndex(2);
+
+    Q_EMIT window->cMetroButton4()->Action();
+    QVERIFY(prefWindow().isVisible());
+    QCOMPARE(prefWindow().TabPanel1()->currentIndex(), 1);
+}
+
+void SoundingCommandsTest::graphShowsTheGraphPage() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    window->syvyysPopup()->setCurrentIndex(1);
+
+    Q_EMIT window->cMetroButton6()->Action();
+    QCOMPARE(window->PagePanel1()->currentWidget(), window->graphPage());
+    QCOMPARE(window->syvyysPopup()->currentIndex(), 1);
+}
+
+QTEST_MAIN(SoundingCommandsTest)
+#include "tst_soundingcommands.moc"

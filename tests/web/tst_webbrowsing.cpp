@@ -1,0 +1,322 @@
+#include "app/cmetrobutton.h"
+#include "browser/busywheel.h"
+#include "browser/joblistbox.h"
+#include "browser/mainwindow.h"
+#include "browserfixture.h"
+#include "storageserver.h"
+#include "web/gzip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using Ending = StorageServer::Ending;
+using Reply = StorageServer::Reply;
+
+namespace {
+
+const Reply noReply{200, {}, 0, 1, 0, Ending::Never};
+
+QStringList panelOf(const MainWindow& window) {
+    QStringList texts;
+    for (int i = 0; i < MainWindow::headerLines; ++i)
+        texts << window.infoLabel(i)->text();
+    return texts;
+}
+
+// The tags of the list's first cells, from the top.
+QStringList rowTags(JobPointModel& rows) {
+    QStringList tags;
+    for (int row = 0; row < rows.listRowCount(); ++row)
+        tags << rows.cellTag(row, 0);
+    return tags;
+}
+
+QList<QByteArray> requestedPaths(const StorageServer& server) {
+    QList<QByteArray> paths;
+    for (const StorageServer::Request& request : server.requests)
+        paths << request.path;
+    return paths;
+}
+
+// The browser with web access on, listing the storage's complete file 12_1_a.vornu and partial
+// file 12_2_b.vornupart above the data folder's 12_3_a.vornu, every job expanded and painted:
+// rows 0 web job 12, 1 its point 1, 2 its point 2, 3 local job 12, 4 its point 3.
+void openWebAndLocalJobs(OpenedBrowser& opened, ServedStorage& storage) {
+    opened.addSounding("12_3_a.vornu", soundingFile("Satama", "12", "3"));
+    storage.server.answer("list2.php", "ok 12_1_a.vornu 12_2_b.vornupart");
+    MainWindow& window = opened.window();
+    window.setOnline(true);
+    window.getList();
+    opened.rows().setExpanded(1, true);
+    opened.rows().setExpanded(0, true);
+    window.Listbox1()->grab(); // the painting puts the marks on the points
+    storage.server.requests.clear();
+}
+
+} // namespace
+
+class WebBrowsingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void withoutWebAccessNothingIsSent();
+    void webJobsAreListedAboveTheLocalOnes_data();
+    void webJobsAreListedAboveTheLocalOnes();
+    void webJobExpandsIntoItsStoredFiles();
+    void listingThatTimesOutKeepsTheWebList();
+    void webHeaderIsFetchedOnce();
+    void webHeaderThatTimesOutEmptiesThePanel();
+    void downloadWritesIntoTheDefaultDataFolder();
+    void failedDownloadWritesNothing();
+    void uploadSendsTheLocalSounding();
+    void uploadOfAnUnreadableSoundingSendsNothing();
+    void deleteSendsOneRequestPerStoredFile();
+    void deleteEndsAtATimeOut();
+    void storedFileIsSavedWhereTheUserChooses();
+};
+
+void WebBrowsingTest::withoutWebAccessNothingIsSent() {
+    OpenedBrowser opened;
+    ServedStorage storage; // a storage and an account are known; web access stays off
+    storage.server.answer("list2.php", "12_1_a.vornu");
+    opened.addSounding("12_3_a.vornu", soundingFile("Satama", "12", "3"));
+    opened.addSounding("12_4_a.vornu", soundingFile("Satama", "12", "4"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    window.Listbox1()->grab();
+
+    QCOMPARE(rowTags(opened.rows()), (QStringList{"f", "t2", "t2"}));
+    QVERIFY(!window.Listbox1_CellClick(1, 1, 10, 10)); // the upload mark
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    Q_EMIT window.cMetroButton1()->Action(); // Refresh
+    opened.select({1});
+    Q_EMIT window.cMetroButton5()->Action(); // Delete
+    QTest::qWait(50);
+    QCOMPARE(storage.server.connections(), 0);
+    QCOMPARE(listedRows(window), (QStringList{"12", "  4"}));
+
+    // Web access on, but no account: still nothing is sent.
+    storage.service.token.clear();
+    window.setOnline(true);
+    window.getList();
+    QTest::qWait(50);
+    QCOMPARE(storage.server.connections(), 0);
+}
+
+void WebBrowsingTest::webJobsAreListedAboveTheLocalOnes_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("jobs");
+    QTest::newRow("ok, names and an empty item")
+        << QByteArray("ok 12_1_a.vornu  12_2_b.vornupart 13_1_c.vornu")
+        << QStringList{"e 12", "e 13", "f 12"};
+    QTest::newRow("jobs alternating") << QByteArray("12_1_a.vornu 13_1_b.vornu 12_2_c.vornu")
+                                      << QStringList{"e 12", "e 13", "e 12", "f 12"};
+    QTest::newRow("ok alone") << QByteArray("ok") << QStringList{"f 12"};
+}
+
+void WebBrowsingTest::webJobsAreListedAboveTheLocalOnes() {
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, jobs);
+    OpenedBrowser opened;
+    ServedStorage storage;
+    storage.server.answer("list2.php", reply);
+    opened.addSounding("12_3_a.vornu", soundingFile("Satama", "12", "3"));
+    MainWindow& window = opened.window();
+    window.setOnline(true);
+    window.getList();
+
+    QStringList listed;
+    for (int row = 0; row < opened.rows().listRowCount(); ++row)
+        listed << opened.rows().cellTag(row, 0) + " " + opened.rows().cellText(row);
+    QCOMPARE(listed, jobs);
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
+    QCOMPARE(storage.server.requests.first().body, "b=tok");
+}
+
+void WebBrowsingTest::webJobExpandsIntoItsStoredFiles() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+
+    QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "12", "  3"}));
+    QCOMPARE(rowTags(opened.rows()), (QStringList{"e", "t1", "tp", "f", "t2"}));
+    QCOMPARE(opened.rows().rowPicture(1), "job");
+    QCOMPARE(opened.rows().rowPicture(2), "job2");
+    QCOMPARE(opened.rows().cellTag(1, 1), "d");
+    QCOMPARE(opened.rows().cellTag(2, 1), "");
+    QCOMPARE(opened.rows().cellTag(4, 1), "u");
+    QCOMPARE(opened.rows().rowTag(1)->fName(), "12_1_a.vornu");
+    QVERIFY(opened.rows().rowTag(1)->localFile.isEmpty());
+}
+
+void WebBrowsingTest::listingThatTimesOutKeepsTheWebList() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    const QList<KairausPtr> webList = opened.window().Kairaukset();
+    storage.server.answer("list2.php", noReply);
+
+    opened.window().getList();
+    QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
+    QCOMPARE(opened.window().Kairaukset(), webList);
+    QCOMPARE(rowTags(opened.rows()), QStringList{"f"});
+}
+
+void WebBrowsingTest::webHeaderIsFetchedOnce() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("getzinfo.php", "Ratapiha\n12\n1\nMatti\n\n\n\n\n12062026\nV42");
+    MainWindow& window = opened.window();
+
+    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    QCOMPARE(panelOf(window), (QStringList{"Ratapiha", "12", "1", "Matti", "V42", "12062026"}));
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getzinfo.php"});
+    QCOMPARE(storage.server.requests.first().body, "b=tok&c=12_1_a.vornu");
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("getinfo.php", noReply);
+    MainWindow& window = opened.window();
+    window.Listbox1_CellClick(4, 0, 30, 10); // the local point fills the panel
+
+    QVERIFY(!window.Listbox1_CellClick(2, 0, 30, 10));
+    QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
+    QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getinfo.php"});
+}
+
+void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    QByteArray stored = soundingFile("Ratapiha", "12", "1");
+    storage.server.answer("tok/12_1_a.vornu", gzipped(stored.replace("\r\n", "\n")));
+    storage.server.answer("list2.php", "12_1_a.vornu");
+    MainWindow& window = opened.window();
+    // The user had chosen another folder.
+    window.dFolder = opened.seams.folders.root();
+
+    QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+    QCOMPARE(window.dFolder, opened.dataFolder());
+    QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a.vornu"), soundingFile("Ratapiha", "12", "1"));
+    QCOMPARE(requestedPaths(storage.server),
+             (QList<QByteArray>{"/virude2/tok/12_1_a.vornu", "/virude2/list2.php"}));
+    // Listed again, the expanded jobs kept expanded.
+    QCOMPARE(listedRows(window), (QStringList{"12", "  1", "12", "  1", "  3"}));
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void WebBrowsingTest::failedDownloadWritesNothing() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("tok/12_1_a.vornu", Reply{200, {}, 0, 1, 0, Ending::Endless});
+    MainWindow& window = opened.window();
+    const QStringList rowsBefore = listedRows(window);
+
+    QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Lataus epäonnistui"});
+    QVERIFY(!QFile::exists(opened.dataFolder() + "/12_1_a.vornu"));
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/tok/12_1_a.vornu"});
+    QCOMPARE(listedRows(window), rowsBefore); // not listed again
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+}
+
+void WebBrowsingTest::uploadSendsTheLocalSounding() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("full.php", "OK");
+    MainWindow& window = opened.window();
+
+    QVERIFY(!window.Listbox1_CellClick(4, 1, 10, 10));
+    QCOMPARE(requestedPaths(storage.server),
+             (QList<QByteArray>{"/virude2/full.php", "/virude2/list2.php"}));
+    const StorageServer::Request& upload = storage.server.requests.first();
+    QCOMPARE(upload.field("c"), "12_3_a.vornu");
+    QCOMPARE(gzip::sGunzip(upload.field("a"), 1 << 20),
+             std::optional(soundingFile("Satama", "12", "3")));
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+    QVERIFY(!window.ProgressWheel1()->isVisible());
+}
+
+void WebBrowsingTest::uploadOfAnUnreadableSoundingSendsNothing() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("full.php", "ok");
+    QVERIFY(QFile::remove(opened.dataFolder() + "/12_3_a.vornu"));
+
+    QVERIFY(!opened.window().Listbox1_CellClick(4, 1, 10, 10));
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Tallennus epäonnistui"});
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
+}
+
+void WebBrowsingTest::deleteSendsOneRequestPerStoredFile() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("delete.php", "whatever");
+    opened.select({1, 2, 4});
+
+    Q_EMIT opened.window().cMetroButton5()->Action();
+    QCOMPARE(
+        requestedPaths(storage.server),
+        (QList<QByteArray>{"/virude2/delete.php", "/virude2/delete.php", "/virude2/list2.php"}));
+    QCOMPARE(storage.server.requests[0].body, "b=tok&c=12_1_a.vornu");
+    QCOMPARE(storage.server.requests[1].body, "b=tok&c=12_2_b.vornupart");
+    QVERIFY(!QFile::exists(opened.dataFolder() + "/12_3_a.vornu"));
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void WebBrowsingTest::deleteEndsAtATimeOut() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("delete.php", noReply);
+    opened.select({1, 2, 4});
+    const QStringList rowsBefore = listedRows(opened.window());
+
+    Q_EMIT opened.window().cMetroButton5()->Action();
+    QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/delete.php"});
+    QVERIFY(QFile::exists(opened.dataFolder() + "/12_3_a.vornu"));
+    QCOMPARE(listedRows(opened.window()), rowsBefore);
+}
+
+void WebBrowsingTest::storedFileIsSavedWhereTheUserChooses() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    storage.server.answer("getfile.php", soundingFile("Ratapiha", "12", "2"));
+    MainWindow& window = opened.window();
+
+    // Without web access nothing is asked or sent.
+    window.getFileSave("12_2_b.vornupart");
+    QVERIFY(opened.dialogs.saveRequests.isEmpty());
+
+    window.setOnline(true);
+    window.getFileSave("12_2_b.vornupart"); // cancelled
+    QCOMPARE(opened.dialogs.saveRequests.size(), 1);
+    QCOMPARE(opened.dialogs.saveRequests[0].suggestedName, "12_2_b.vornupart");
+    QCOMPARE(opened.dialogs.saveRequests[0].fileTypes, QStringList{"vornu (*.vornu)"});
+    QCOMPARE(storage.server.connections(), 0);
+
+    opened.dialogs.saveAnswer = opened.seams.folders.root() + "/chosen.vornu";
+    window.getFileSave("12_2_b.vornupart");
+    QCOMPARE(readBytes(opened.dialogs.saveAnswer), soundingFile("Ratapiha", "12", "2"));
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Tallennettu"});
+    QCOMPARE(storage.server.requests.first().body, "b=tok&c=12_2_b.vornupart");
+}
+
+QTEST_MAIN(WebBrowsingTest)
+#include "tst_webbrowsing.moc"
