@@ -7,7 +7,7 @@
 #include "targetreport.h"
 #include "testseams.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -37,7 +37,10 @@ void measureListingMemory(TargetReport& report) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The chart benchmarks paint text: a GUI application, off screen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
     registerConverterBenchmarks(report);
+    registerChartBenchmarks(report);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     report.printTargets();

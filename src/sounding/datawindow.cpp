@@ -5,6 +5,7 @@
 #include "app/seams.h"
 #include "app/timerintervals.h"
 #include "browser/mainwindow.h"
+#include "graph/graphpage.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "sounding/soundingedits.h"
@@ -90,8 +91,9 @@ void dataWindow::Event_Open() {
 
 void dataWindow::setOKairaus(KairausPtr record) {
     moKairaus = std::move(record);
+    mGraph->setSounding(moKairaus);
     // Only a stored 1 chooses the time axis.
-    xAxis = EasyPrefs::GetPrefNumber(QStringLiteral("xaxis"), 0) == 1 ? 1 : 0;
+    mGraph->selectXAxis(EasyPrefs::GetPrefNumber(QStringLiteral("xaxis"), 0) == 1 ? 1 : 0);
     paivita();
 }
 
@@ -131,7 +133,9 @@ void dataWindow::showPreview() {
     textArea1->setPlainText(moKairaus->tekla);
 }
 
-void dataWindow::drawGraph() {}
+void dataWindow::drawGraph() {
+    mGraph->drawGraph();
+}
 
 void dataWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class Anchors;
+class GraphPage;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -52,21 +53,13 @@ public:
     qint64 rivinpituus = 0;
     // Set while a depth row is loaded into the row editor, whose handlers then store nothing.
     bool syvVaihtuu = false;
-    // The chart: its zoom (1 to 10), its x axis (0 depth, 1 time), its last picture, and the
-    // state of a drag that pans it.
-    qint64 zoom = 1;
-    qint64 xAxis = 0;
-    QPixmap pic;
-    qint64 x1 = 0;
-    qint64 x2 = 0;
-    qint64 x3 = 0;
-    qint64 x4 = 0;
-    bool IsMouseDown = false;
 
     // The window's controls. Page 0 of the page panel is the editor page; page 1, the graph
     // page, holds the chart's controls.
     QStackedWidget* PagePanel1() const { return pagePanel1; }
     QWidget* graphPage() const { return page1; }
+    // The chart and its controls on the graph page.
+    GraphPage* graph() const { return mGraph; }
     QLabel* Label1(int index) const;
     QLineEdit* TextField1(int index) const;
     QComboBox* aloitusPopup() const { return mAloitusPopup; }
@@ -175,6 +168,7 @@ private:
     QLineEdit* mSyvyysText = nullptr;
     std::array<QFrame*, 4> separators{};
     BusyWheel* progressWheel1 = nullptr;
+    GraphPage* mGraph = nullptr;
     // The graph page's busy wheel, set by the graph page when it creates it.
     QPointer<BusyWheel> progressWheel2;
     std::array<cMetroButton*, 6> toolbar{};

@@ -7,6 +7,7 @@
 #include "app/kielet.h"
 #include "app/soiltypenames.h"
 #include "browser/busywheel.h"
+#include "graph/graphpage.h"
 #include "sounding/datawindow.h"
 
 #include <QComboBox>
@@ -110,6 +111,8 @@ void dataWindow::CreateControls() {
     createRowEditor(*anchors);
     createPreview(*anchors);
     createToolbar(*anchors);
+    mGraph = new GraphPage(page1);
+    progressWheel2 = mGraph->ProgressWheel2();
 
     QWidget::setTabOrder(textField1.back(), mAloitusPopup);
     QWidget::setTabOrder(mAloitusPopup, mLopetusPopup);
@@ -236,4 +239,8 @@ void dataWindow::connectHandlers() {
     connect(toolbar[3], &cMetroButton::Action, this, &dataWindow::cMetroButton4_Action);
     connect(toolbar[4], &cMetroButton::Action, this, &dataWindow::cMetroButton5_Action);
     connect(toolbar[5], &cMetroButton::Action, this, &dataWindow::cMetroButton6_Action);
+    connect(mGraph->cMetroButton7(), &cMetroButton::Action, this, &dataWindow::cMetroButton7_Action);
+    connect(mGraph->cMetroButton8(), &cMetroButton::Action, this, &dataWindow::cMetroButton8_Action);
+    connect(mGraph->cMetroButton12(), &cMetroButton::Action, this,
+            &dataWindow::cMetroButton12_Action);
 }

@@ -1,5 +1,6 @@
 #include "app/cmetrobutton.h"
 #include "app/easyprefs.h"
+#include "graph/graphpage.h"
 #include "soundingwindows.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -70,7 +72,7 @@ void DataWindowTest::madeHiddenAtItsDesignSize() {
     QCOMPARE(window->oKairaus(), nullptr);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(window->rivinpituus, 103);
-    QCOMPARE(window->zoom, 1);
+    QCOMPARE(window->graph()->zoom(), 1);
     QVERIFY(!window->syvVaihtuu);
     QCOMPARE(window->PagePanel1()->count(), 2);
     QCOMPARE(window->PagePanel1()->currentIndex(), 0);
@@ -144,7 +146,7 @@ void DataWindowTest::xAxisFollowsThePreference() {
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
 
     const dataWindow* window = sounding.openWindow();
-    QCOMPARE(window->xAxis, axis);
+    QVERIFY(window->graph()->xButton(int(axis))->isChecked());
     if (!stored.isNull())
         QCOMPARE(EasyPrefs::GetPrefString(QStringLiteral("xaxis"), QString()), stored);
 }
