@@ -16,3 +16,18 @@ bool onLoggerNetwork(const QStringList& ipv4Addresses) {
 }
 
 } // namespace loggernetwork
+
+namespace {
+
+class FixedWifiLoggerAddress final : public WifiLoggerAddress {
+public:
+    QString host() const override { return loggernetwork::wifiLoggerHost; }
+    quint16 port() const override { return loggernetwork::wifiLoggerPort; }
+};
+
+} // namespace
+
+WifiLoggerAddress& WifiLoggerAddress::fallback() {
+    static FixedWifiLoggerAddress address;
+    return address;
+}

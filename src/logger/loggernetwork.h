@@ -16,3 +16,14 @@ QString wifiNetworkPrefix();
 bool onLoggerNetwork(const QStringList& ipv4Addresses);
 
 } // namespace loggernetwork
+
+// The address and port the WiFi download window connects to.
+class WifiLoggerAddress {
+public:
+    virtual ~WifiLoggerAddress() = default;
+    virtual QString host() const = 0;
+    virtual quint16 port() const = 0;
+
+    // The logger's fixed address on its own network.
+    static WifiLoggerAddress& fallback();
+};

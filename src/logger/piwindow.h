@@ -1,16 +1,122 @@
 #pragma once
 
-#include <QDialog>
+#include "logger/wifireplies.h"
 
-// The WiFi download dialog, where the logger's soundings are downloaded into the data folder.
-// Its controls are not built yet: it opens empty.
-// Shown modally; the call that shows it returns when the user has closed it.
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class Anchors;
+class BusyWheel;
+class CustomCanvas;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTcpSocket;
+class QTreeWidget;
+class cMetroButton;
+
+// The WiFi download window: lists the sounding files stored on a WiFi logger, newest first,
+// starring those newer than the download mark, downloads the chosen ones into the data folder and
+// deletes files on the logger. It connects to the logger when it is made and disconnects when it
+// closes; a closed window is deleted, and the next one starts afresh.
 class PiWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PiWindow(QWidget* parent = nullptr);
+    // Downloaded files go into the folder `dataFolder` gives at their arrival.
+    explicit PiWindow(std::function<QString()> dataFolder, QWidget* parent = nullptr);
+
+    // The download mark: the negated time of the newest file selected for download, as text.
+    QString lasttime;
+    // The logger's WiFi password and network name, as its last settings message gave them.
+    QString pass;
+    QString ssid;
+
+    // The logger's files of its last list, newest first.
+    const std::vector<wifimessages::LoggerFile>& files() const { return replies->files(); }
+
+    QTreeWidget* Listbox1() const { return listbox1; }
+    QTcpSocket* TCPSocket1() const { return tcpSocket1; }
+    QFrame* Rectangle1() const { return rectangle1; }
+    QLabel* Label3() const { return label3; }
+    QLabel* Canvas1() const { return canvas1; }
+    BusyWheel* ProgressWheel1() const { return progressWheel1; }
+    cMetroButton* cMetroButton5() const { return download; }
+    cMetroButton* cMetroButton6() const { return deletion; }
+    QGroupBox* GroupBox1() const { return groupBox1; }
+    QLineEdit* TextField1() const { return textField1; }
+    QLineEdit* TextField2() const { return textField2; }
+    QGroupBox* GroupBox2() const { return groupBox2; }
+    QRadioButton* RadioButton1(qint64 index) const;
+    QGroupBox* GroupBox3() const { return groupBox3; }
+    CustomCanvas* CustomCanvas1() const { return customCanvas1; }
+    cMetroButton* cMetroButton7() const { return selectAll; }
+
+    // Download: asks the logger for the selected files and moves the download mark.
+    void cMetroButton5_Action();
+    // Delete: asks first, then asks the logger to delete the selected files.
+    void cMetroButton6_Action();
+    // Select All.
+    void cMetroButton7_Action();
+    // The New/All choice: lists the files again and remembers the choice.
+    void RadioButton1_Action(int index);
+
+protected:
+    // The window's closing: a connected logger is disconnected, and nothing more it sends is
+    // read.
+    void done(int result) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void CustomCanvas1_Open();
+
+    void TCPSocket1_Connected();
+    void TCPSocket1_DataAvailable();
+    void TCPSocket1_Error();
+    void showNotConnected();
+    void filesReceived(const ReceivedFilesReport& report);
+    void settingsReceived();
+    void settingsSaved();
+
+    // Refills the list with the files whose negated time lies below `threshold`.
+    void getList(double threshold);
+    // The threshold of the chosen view: the mark's number for New, 0 for All.
+    double viewThreshold() const;
+    // The selected rows' names, in row order, and their negated times.
+    QStringList selectedNames(std::vector<double>* negatedTimes = nullptr) const;
+    bool isConnected() const;
+    // Starts a connection unless one is open or under way.
+    void connectToLogger();
+    void showPendingMessages();
+
+    WifiReplies* replies;
+    QStringList pendingMessages;
+    bool handlingArrivals = false;
+
+    Anchors* anchors = nullptr;
+    QTreeWidget* listbox1 = nullptr;
+    QTcpSocket* tcpSocket1 = nullptr;
+    QFrame* rectangle1 = nullptr;
+    QLabel* label3 = nullptr;
+    QLabel* canvas1 = nullptr;
+    BusyWheel* progressWheel1 = nullptr;
+    cMetroButton* download = nullptr;
+    cMetroButton* deletion = nullptr;
+    QGroupBox* groupBox1 = nullptr;
+    QLineEdit* textField1 = nullptr;
+    QLineEdit* textField2 = nullptr;
+    QGroupBox* groupBox2 = nullptr;
+    std::array<QRadioButton*, 2> radioButton1{};
+    QGroupBox* groupBox3 = nullptr;
+    CustomCanvas* customCanvas1 = nullptr;
+    cMetroButton* selectAll = nullptr;
 };
 
-// The one dialog, created on first use.
+// The open window, or a new one writing into the main window's data folder.
 PiWindow& piWindow();

@@ -20,7 +20,8 @@ TestSeams::TestSeams()
     : clock(QDateTime(QDate(2026, 6, 15), QTime(12, 0)))
     , messagesOverride(messages)
     , foldersOverride(folders)
-    , clockOverride(clock) {}
+    , clockOverride(clock)
+    , wifiLoggerOverride(wifiLogger) {}
 
 QByteArray readBytes(const QString& path) {
     QFile file(path);

@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "app/messages.h"
 #include "app/seams.h"
+#include "logger/loggernetwork.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -44,8 +45,16 @@ public:
     QDateTime time;
 };
 
+// The WiFi logger on this computer, at a port the test sets; port 0 refuses every connection.
+class LoopbackWifiLogger final : public WifiLoggerAddress {
+public:
+    QString host() const override { return QStringLiteral("127.0.0.1"); }
+    quint16 port() const override { return loggerPort; }
+    quint16 loggerPort = 0;
+};
+
 // The seams every test needs, installed for the object's lifetime: recorded messages, temporary
-// folders and a clock at noon on 15 June 2026.
+// folders, a clock at noon on 15 June 2026 and the WiFi logger on this computer.
 class TestSeams {
 public:
     TestSeams();
@@ -53,11 +62,13 @@ public:
     RecordingMessages messages;
     TemporaryFolders folders;
     FixedClock clock;
+    LoopbackWifiLogger wifiLogger;
 
 private:
     seams::Override<Messages> messagesOverride;
     seams::Override<Folders> foldersOverride;
     seams::Override<Clock> clockOverride;
+    seams::Override<WifiLoggerAddress> wifiLoggerOverride;
 };
 
 // Reads a whole file's bytes; an empty array when it cannot be read.

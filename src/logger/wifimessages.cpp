@@ -1,0 +1,74 @@
+#include "logger/wifimessages.h"
+
+#include "app/textrules.h"
+
+#include <algorithm>
+
+namespace wifimessages {
+
+namespace {
+
+const QByteArray fileSeparator = QByteArrayLiteral("#=#=#");
+
+} // namespace
+
+std::vector<LoggerFile> parseFileList(const QByteArray& payload) {
+    const QStringList lines = QString::fromUtf8(payload).split(u'\n');
+    std::vector<LoggerFile> files;
+    // The text after the last LF, normally the terminator alone, is never an entry.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u' ');
+        files.push_back({-textrules::val(fields[0]), fields.value(1)});
+    }
+    std::stable_sort(files.begin(), files.end(), [](const LoggerFile& a, const LoggerFile& b) {
+        return a.negatedTime < b.negatedTime;
+    });
+    return files;
+}
+
+std::vector<ReceivedFile> parseFiles(const QByteArray& payload) {
+    std::vector<ReceivedFile> files;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype nameEnd = payload.indexOf(fileSeparator, at);
+        if (nameEnd < 0)
+            break;
+        const qsizetype contentStart = nameEnd + fileSeparator.size();
+        const qsizetype contentEnd = payload.indexOf(fileSeparator, contentStart);
+        if (contentEnd < 0)
+            break;
+        files.push_back({QString::fromUtf8(payload.mid(at, nameEnd - at)),
+                         payload.mid(contentStart, contentEnd - contentStart)});
+        at = contentEnd + fileSeparator.size();
+    }
+    return files;
+}
+
+std::optional<WifiSettings> parseSettings(const QByteArray& payload) {
+    const QStringList fields = QString::fromUtf8(payload).split(u';');
+    if (fields.size() < 2 || fields[0].size() < 2 || fields[1].size() < 2)
+        return std::nullopt;
+    const auto unwrapped = [](const QString& field) { return field.mid(1, field.size() - 2); };
+    return WifiSettings{unwrapped(fields[0]), unwrapped(fields[1])};
+}
+
+bool isPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+    });
+}
+
+QString fileNameOfPath(const QString& path) {
+    return path.split(u'/').value(5);
+}
+
+QByteArray request(const char* code, const QStringList& names) {
+    QByteArray bytes(code);
+    for (const QString& name : names)
+        bytes += name.toUtf8() + ';';
+    return bytes + "###";
+}
+
+} // namespace wifimessages
