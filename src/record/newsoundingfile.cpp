@@ -24,7 +24,8 @@ QString safeName(QString text) {
 
 bool NewSoundingFile::write(const QString& folder, const QString& base, const QByteArray& bytes) {
     const QDir dir(folder);
-    for (qint64 counter = 0;; ++counter) {
+    const QString nameKey = dir.filePath(base);
+    for (qint64 counter = nextNumber.value(nameKey, 0);; ++counter) {
         const QString name =
             counter == 0 ? base + QStringLiteral(".vornu")
                          : base + u'_' + QString::number(counter) + QStringLiteral(".vornu");
@@ -47,6 +48,7 @@ bool NewSoundingFile::write(const QString& folder, const QString& base, const QB
         file.close();
         writtenPath = candidate;
         plainName = counter == 0;
+        nextNumber.insert(nameKey, counter + 1);
         return true;
     }
 }
