@@ -105,7 +105,8 @@ void checkFiles(const ConversionOutcome& outcome, const QList<ExpectedSounding>&
                                        sounding.job, sounding.point, sounding.machine))));
         if (!written) {
             check(sounding.nameBytes() > surelyFits, "a sounding with a usable name is written",
-                  sounding.job);
+                  NewSoundingFile::baseName(sounding.job, sounding.point, sounding.machine) +
+                      QStringLiteral(" among ") + outcome.files.join(u' '));
             missing = true;
             continue;
         }

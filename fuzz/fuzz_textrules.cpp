@@ -50,7 +50,9 @@ void checkLineEnds(const QString& text) {
 
 // A line decodes as UTF-8 when it is valid UTF-8, a mark at its start kept, else as Latin-1.
 QString decodedLine(QByteArrayView line) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut short at the line's end is an error, not a wait for more bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = utf8.decode(line);
     return utf8.hasError() ? QString::fromLatin1(line) : decoded;
 }
@@ -70,7 +72,10 @@ void checkDecoding(const QByteArray& bytes) {
             expected += QLatin1Char(text[i]);
         start = i + 1;
     }
-    check(decoded == expected, "lines decode as UTF-8 or Latin-1, verbatim", expected);
+    check(decoded == expected, "lines decode as UTF-8 or Latin-1, verbatim",
+          QStringLiteral("decoded:  %1\nexpected: %2")
+              .arg(QString::fromLatin1(decoded.toUtf8().toHex(' ')),
+                   QString::fromLatin1(expected.toUtf8().toHex(' '))));
     check(textrules::decodeLines(textrules::encodeLines(decoded)) == decoded,
           "decoded text encodes back to the same text", decoded);
 }

@@ -360,6 +360,10 @@ void LoggerTextConverterTest::nameStaysInTheDataFolder() {
              soundingFile("../../x/12", "..", "342024", "a\\b\tc\x01", {}, "0"));
     QCOMPARE(QDir(seams->folders.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Documents")});
+
+    // A name beginning with ":" is an ordinary file name.
+    QCOMPARE(converter->cwrite(QStringLiteral("e:1,2,3,4,5,6")).files,
+             QStringList{dataFolder() + QStringLiteral("/:1_2_5.vornu")});
 }
 
 void LoggerTextConverterTest::shortRecordsAndLinesAreLeftOut() {
