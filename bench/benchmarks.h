@@ -18,6 +18,7 @@ void registerListingBenchmarks(TargetReport& report);
 void registerReadingBenchmarks(TargetReport& report);
 void registerExportBenchmarks(TargetReport& report);
 void registerConverterBenchmarks(TargetReport& report);
+void registerStartupBenchmarks(TargetReport& report);
 
 // Reading 1,000 soundings into records: a figure of its own and the export's baseline.
 inline constexpr const char* recordReadBenchmark = "reading/getFileLocal of 1,000 soundings";

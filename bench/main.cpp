@@ -1,5 +1,6 @@
-// The benchmarks of the data paths: listing, reading, export text and logger conversion, each
-// against a baseline measured in the same run, followed by the memory of the listing.
+// The benchmarks of the data paths: listing, reading, export text and logger conversion, and of
+// the program's start-up, each against a baseline measured in the same run, followed by the
+// memory of the listing.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
     registerConverterBenchmarks(report);
+    registerStartupBenchmarks(report);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     report.printTargets();
