@@ -1,11 +1,11 @@
 #include "browser/jobpointlisting.h"
 
 #include "app/textrules.h"
+#include "browser/folderentries.h"
 #include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -71,17 +71,16 @@ void JobPointListing::addLocalJobs(const QString& folder) {
         soundingname::JobPoint jobPoint;
     };
     std::vector<Entry> entries;
-    // Unsorted: the order below is complete, since no two files of a folder share a name.
-    const QFileInfoList infos =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    entries.reserve(infos.size());
-    for (const QFileInfo& info : infos) {
-        const QString name = info.fileName();
-        if (info.isDir() || !soundingname::isLocalSoundingName(name))
-            continue;
+    const QStringList names = folderentries::fileNames(folder, soundingname::isLocalSoundingName);
+    entries.reserve(names.size());
+    // Every path starts with the folder's absolute path, made once.
+    QString folderPath = dir.absolutePath();
+    if (!folderPath.endsWith(u'/'))
+        folderPath += u'/';
+    for (const QString& name : names) {
         soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
-        entries.push_back({soundingname::listOrderOf(name, jobPoint), info.absoluteFilePath(),
-                           std::move(jobPoint)});
+        entries.push_back(
+            {soundingname::listOrderOf(name, jobPoint), folderPath + name, std::move(jobPoint)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return soundingname::listedBefore(a.order, b.order);
