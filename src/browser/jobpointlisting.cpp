@@ -51,15 +51,18 @@ JobPointListing::JobPointListing(JobPointModel& model, QObject* parent)
 
 void JobPointListing::addWebJobs(const QString& reply) {
     webRecords.clear();
+    QStringList jobs;
     for (const QString& item : reply.split(u' ')) {
         if (item.isEmpty() || textrules::textEq(item, u"ok"))
             continue;
         webRecords.append(newRecord(item, QString(), soundingname::jobPointOf(item)));
+        jobs.append(webRecords.last()->tyonumero);
     }
-    addJobRows(webRecords, webJobTag);
+    addJobRows(jobs, webJobTag);
 }
 
 void JobPointListing::addLocalJobs(const QString& folder) {
+    localSoundings.clear();
     localRecords.clear();
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
@@ -67,28 +70,48 @@ void JobPointListing::addLocalJobs(const QString& folder) {
 
     struct Entry {
         soundingname::ListOrder order;
-        QString path;
         soundingname::JobPoint jobPoint;
     };
     std::vector<Entry> entries;
     const QStringList names = folderentries::fileNames(folder, soundingname::isLocalSoundingName);
     entries.reserve(names.size());
-    // Every path starts with the folder's absolute path, made once.
-    QString folderPath = dir.absolutePath();
-    if (!folderPath.endsWith(u'/'))
-        folderPath += u'/';
     for (const QString& name : names) {
         soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
-        entries.push_back(
-            {soundingname::listOrderOf(name, jobPoint), folderPath + name, std::move(jobPoint)});
+        entries.push_back({soundingname::listOrderOf(name, jobPoint), std::move(jobPoint)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return soundingname::listedBefore(a.order, b.order);
     });
-    localRecords.reserve(qsizetype(entries.size()));
-    for (const Entry& entry : entries)
-        localRecords.append(newRecord(entry.order.name, entry.path, entry.jobPoint));
-    addJobRows(localRecords, localJobTag);
+
+    // Every path starts with the folder's absolute path, made once.
+    QString folderPath = dir.absolutePath();
+    if (!folderPath.endsWith(u'/'))
+        folderPath += u'/';
+    localSoundings.reserve(entries.size());
+    QStringList jobs;
+    jobs.reserve(qsizetype(entries.size()));
+    for (Entry& entry : entries) {
+        jobs.append(entry.jobPoint.job);
+        localSoundings.push_back({entry.order.name, folderPath + entry.order.name,
+                                  std::move(entry.jobPoint.job), std::move(entry.jobPoint.point)});
+    }
+    localRecords.resize(qsizetype(localSoundings.size()));
+    addJobRows(jobs, localJobTag);
+}
+
+const QList<KairausPtr>& JobPointListing::lKairaukset() const {
+    for (qsizetype place = 0; place < localRecords.size(); ++place)
+        localRecord(place);
+    return localRecords;
+}
+
+const KairausPtr& JobPointListing::localRecord(qsizetype place) const {
+    KairausPtr& record = localRecords[place];
+    if (!record) {
+        const LocalSounding& sounding = localSoundings[std::size_t(place)];
+        record = newRecord(sounding.name, sounding.path, {sounding.job, sounding.point});
+    }
+    return record;
 }
 
 void JobPointListing::rememberExpandedJobs() {
@@ -116,9 +139,11 @@ void JobPointListing::addPointRows(int jobRow) {
     // A job of thousands of soundings is added in one insertion.
     QList<JobPointModel::PointRow> points;
     if (textrules::textEq(tag, localJobTag)) {
-        for (const KairausPtr& record : std::as_const(localRecords)) {
-            if (sameJob(record->tyonumero))
-                points.append({record->pistenumero, pointPicture, localPointTag, record});
+        for (std::size_t place = 0; place < localSoundings.size(); ++place) {
+            const LocalSounding& sounding = localSoundings[place];
+            if (sameJob(sounding.job))
+                points.append(
+                    {sounding.point, pointPicture, localPointTag, localRecord(qsizetype(place))});
         }
     } else if (textrules::textEq(tag, webJobTag)) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
@@ -136,12 +161,12 @@ void JobPointListing::addPointRows(int jobRow) {
     rows.addChildren(jobRow, points);
 }
 
-void JobPointListing::addJobRows(const QList<KairausPtr>& records, const QString& tag) {
-    const Kairaus* previous = nullptr;
-    for (const KairausPtr& record : records) {
-        if (!previous || !textrules::textEq(record->tyonumero, previous->tyonumero))
-            rows.addFolder(record->tyonumero, tag);
-        previous = record.get();
+void JobPointListing::addJobRows(const QStringList& jobs, const QString& tag) {
+    const QString* previous = nullptr;
+    for (const QString& job : jobs) {
+        if (!previous || !textrules::textEq(job, *previous))
+            rows.addFolder(job, tag);
+        previous = &job;
     }
 }
 
