@@ -68,34 +68,26 @@ void JobPointListing::addLocalJobs(const QString& folder) {
     if (folder.isEmpty() || !dir.exists())
         return;
 
-    struct Entry {
-        soundingname::ListOrder order;
-        soundingname::JobPoint jobPoint;
-    };
-    std::vector<Entry> entries;
     const QStringList names = folderentries::fileNames(folder, soundingname::isLocalSoundingName);
-    entries.reserve(names.size());
+    localSoundings.reserve(names.size());
     for (const QString& name : names) {
         soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
-        entries.push_back({soundingname::listOrderOf(name, jobPoint), std::move(jobPoint)});
+        localSoundings.push_back({soundingname::listOrderOf(name, jobPoint),
+                                  std::move(jobPoint.job), std::move(jobPoint.point)});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return soundingname::listedBefore(a.order, b.order);
-    });
-
-    // Every path starts with the folder's absolute path, made once.
-    QString folderPath = dir.absolutePath();
-    if (!folderPath.endsWith(u'/'))
-        folderPath += u'/';
-    localSoundings.reserve(entries.size());
-    QStringList jobs;
-    jobs.reserve(qsizetype(entries.size()));
-    for (Entry& entry : entries) {
-        jobs.append(entry.jobPoint.job);
-        localSoundings.push_back({entry.order.name, folderPath + entry.order.name,
-                                  std::move(entry.jobPoint.job), std::move(entry.jobPoint.point)});
-    }
+    std::sort(localSoundings.begin(), localSoundings.end(),
+              [](const LocalSounding& a, const LocalSounding& b) {
+                  return soundingname::listedBefore(a.order, b.order);
+              });
     localRecords.resize(qsizetype(localSoundings.size()));
+    localFolderPath = dir.absolutePath();
+    if (!localFolderPath.endsWith(u'/'))
+        localFolderPath += u'/';
+
+    QStringList jobs;
+    jobs.reserve(qsizetype(localSoundings.size()));
+    for (const LocalSounding& sounding : localSoundings)
+        jobs.append(sounding.job);
     addJobRows(jobs, localJobTag);
 }
 
@@ -109,7 +101,8 @@ const KairausPtr& JobPointListing::localRecord(qsizetype place) const {
     KairausPtr& record = localRecords[place];
     if (!record) {
         const LocalSounding& sounding = localSoundings[std::size_t(place)];
-        record = newRecord(sounding.name, sounding.path, {sounding.job, sounding.point});
+        record = newRecord(sounding.order.name, localFolderPath + sounding.order.name,
+                           {sounding.job, sounding.point});
     }
     return record;
 }

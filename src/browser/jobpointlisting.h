@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/soundingname.h"
 #include "record/kairaus.h"
 
 #include <QList>
@@ -51,10 +52,10 @@ public:
     const QList<KairausPtr>& Kairaukset() const { return webRecords; }
 
 private:
-    // A sounding file of the data folder, in list order.
+    // A sounding file of the data folder: its place in the list order (with its name), its job
+    // and its point.
     struct LocalSounding {
-        QString name;
-        QString path;
+        soundingname::ListOrder order;
         QString job;
         QString point;
     };
@@ -66,6 +67,7 @@ private:
     void expandJobs(const QStringList& names, const QString& tag);
 
     JobPointModel& rows;
+    QString localFolderPath; // the data folder's absolute path, ending in "/"
     std::vector<LocalSounding> localSoundings;
     mutable QList<KairausPtr> localRecords; // one per local sounding, empty until first asked for
     QList<KairausPtr> webRecords;
