@@ -1,6 +1,6 @@
-// The benchmarks of the data paths: listing, reading, export text and logger conversion, and of
-// the program's start-up, each against a baseline measured in the same run, followed by the
-// memory of the listing.
+// The benchmarks of the data paths: listing, reading, export text and logger conversion, each
+// against a baseline measured in the same run, after the memory of the listing and the program's
+// start-up.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -48,11 +48,11 @@ int main(int argc, char** argv) {
     BenchFixtures fixtures(seams.folders.root());
     TargetReport report;
     measureListingMemory(report);
+    measureStartup(report);
     registerListingBenchmarks(report);
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
     registerConverterBenchmarks(report);
-    registerStartupBenchmarks(report);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     report.printTargets();

@@ -1,5 +1,6 @@
 // Start-up of the program on the season's data folder, against start-up on an empty one: from
-// launching the program until its main window is mapped on the X display.
+// launching the program until its main window is mapped on the X display. The two are launched
+// in turn, so a change in the machine's load falls on both alike.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -14,8 +15,12 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,7 +28,7 @@ const char* emptyFolder = "start-up/main window on an empty data folder";
 const char* seasonFolder = "start-up/main window on 10,000 soundings";
 
 constexpr int launchTimeoutMs = 10000;
-constexpr int launches = 6;
+constexpr int rounds = 25;
 
 // Watches the X display for top-level windows being mapped.
 class MapWatch {
@@ -86,46 +91,66 @@ QProcessEnvironment homeFor(bool season) {
     return environment;
 }
 
-void launchOn(benchmark::State& state, bool season) {
-    // One connection for the whole run, made before any program is launched: the ending of a
-    // launched program can interrupt the making of a new connection.
-    static MapWatch display;
-    if (!display.connected()) {
-        state.SkipWithError("no X display (run the benchmarks under xvfb-run)");
-        return;
-    }
-    QProcess program;
+// The program with its own home folder, its output dropped.
+void prepare(QProcess& program, bool season) {
     program.setProcessEnvironment(homeFor(season));
     program.setProgram(QStringLiteral(VORNU_VIEWER));
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    for (auto _ : state) {
-        QElapsedTimer launched;
-        launched.start();
-        program.start();
-        const bool mapped = display.waitForMap(launchTimeoutMs);
-        state.SetIterationTime(double(launched.nsecsElapsed()) / 1e9);
-        program.kill();
-        program.waitForFinished();
-        display.drain();
-        if (!mapped) {
-            state.SkipWithError("the main window was not mapped");
-            break;
-        }
-    }
+}
+
+// Launches the program and ends it once its window is mapped: the seconds from launch to map,
+// none when no window came.
+std::optional<double> launchSeconds(QProcess& program, MapWatch& display) {
+    QElapsedTimer launched;
+    launched.start();
+    program.start();
+    const bool mapped = display.waitForMap(launchTimeoutMs);
+    const double seconds = double(launched.nsecsElapsed()) / 1e9;
+    program.kill();
+    program.waitForFinished();
+    display.drain();
+    return mapped ? std::optional(seconds) : std::nullopt;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
 
-void registerStartupBenchmarks(TargetReport& report) {
-    // Timed from each launch to its window, without the ending of the program, five times a
-    // set count of launches.
-    for (const auto& [name, season] : {std::pair{emptyFolder, false}, {seasonFolder, true}})
-        benchmark::RegisterBenchmark(name, launchOn, season)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(launches)
-            ->Repetitions(5)
-            ->DisplayAggregatesOnly();
+void measureStartup(TargetReport& report) {
+    MapWatch display;
+    if (!display.connected()) {
+        std::printf("Start-up not measured: no X display (run the benchmarks under xvfb-run)\n\n");
+        return;
+    }
+    QProcess onEmpty;
+    QProcess onSeason;
+    prepare(onEmpty, false);
+    prepare(onSeason, true);
+    std::vector<double> emptyTimes;
+    std::vector<double> seasonTimes;
+    // The first round brings the program's files into memory and is not counted.
+    for (int round = 0; round <= rounds; ++round) {
+        const std::optional<double> empty = launchSeconds(onEmpty, display);
+        const std::optional<double> season = launchSeconds(onSeason, display);
+        if (!empty || !season) {
+            std::printf("Start-up not measured: the main window was not mapped\n\n");
+            return;
+        }
+        if (round > 0) {
+            emptyTimes.push_back(*empty);
+            seasonTimes.push_back(*season);
+        }
+    }
+    const double emptyMedian = median(emptyTimes);
+    const double seasonMedian = median(seasonTimes);
+    std::printf("Start-up, launch to mapped main window (median of %d launches each):\n"
+                "  empty data folder %.1f ms, 10,000 soundings %.1f ms\n\n",
+                rounds, emptyMedian * 1e3, seasonMedian * 1e3);
+    report.addMeasured(emptyFolder, emptyMedian, "s");
+    report.addMeasured(seasonFolder, seasonMedian, "s");
     report.addTarget(seasonFolder, emptyFolder, 1.2);
 }
