@@ -75,6 +75,7 @@ void JobPointListing::addLocalJobs(const QString& folder) {
         localSoundings.push_back({soundingname::listOrderOf(name, jobPoint),
                                   std::move(jobPoint.job), std::move(jobPoint.point)});
     }
+    // The order is complete: no two files of a folder share a name.
     std::sort(localSoundings.begin(), localSoundings.end(),
               [](const LocalSounding& a, const LocalSounding& b) {
                   return soundingname::listedBefore(a.order, b.order);
@@ -98,13 +99,13 @@ const QList<KairausPtr>& JobPointListing::lKairaukset() const {
 }
 
 const KairausPtr& JobPointListing::localRecord(qsizetype place) const {
-    KairausPtr& record = localRecords[place];
-    if (!record) {
+    // Read first: a list that a caller holds a copy of is copied only to make a record.
+    if (!localRecords.at(place)) {
         const LocalSounding& sounding = localSoundings[std::size_t(place)];
-        record = newRecord(sounding.order.name, localFolderPath + sounding.order.name,
-                           {sounding.job, sounding.point});
+        localRecords[place] = newRecord(sounding.order.name, localFolderPath + sounding.order.name,
+                                        {sounding.job, sounding.point});
     }
-    return record;
+    return localRecords.at(place);
 }
 
 void JobPointListing::rememberExpandedJobs() {
