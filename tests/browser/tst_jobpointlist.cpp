@@ -231,6 +231,7 @@ void JobPointListTest::pointRowsComeAndGoWithTheirJob() {
     QCOMPARE(list.rows.listRowCount(), 2);
     list.rows.setExpanded(0, true);
     QCOMPARE(list.rows.rowTag(1), first); // new rows, the same records
+    QCOMPARE(list.listing.lKairaukset().first(), first); // and the same in the record list
 }
 
 void JobPointListTest::refreshKeepsExpandedJobsAndRebuildCollapsesThem() {
