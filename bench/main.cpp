@@ -1,5 +1,6 @@
 // The benchmarks of the data paths: listing, reading, export text and logger conversion, each
-// against a baseline measured in the same run, followed by the memory of the listing.
+// against a baseline measured in the same run, after the memory of the listing and the program's
+// start-up.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     BenchFixtures fixtures(seams.folders.root());
     TargetReport report;
     measureListingMemory(report);
+    measureStartup(report);
     registerListingBenchmarks(report);
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
