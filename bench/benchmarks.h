@@ -22,5 +22,9 @@ void registerChartBenchmarks(TargetReport& report);
 void registerSoundingWindowBenchmarks(TargetReport& report);
 void registerWifiDownloadBenchmarks(TargetReport& report);
 
+// Launches the program on an empty data folder and on the season's, in turn, and adds the
+// start-up figures and their target to the report.
+void measureStartup(TargetReport& report);
+
 // Reading 1,000 soundings into records: a figure of its own and the export's baseline.
 inline constexpr const char* recordReadBenchmark = "reading/getFileLocal of 1,000 soundings";

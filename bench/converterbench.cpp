@@ -15,6 +15,7 @@ namespace {
 
 const char* conversion = "converter/2 MB logger dump";
 const char* plainWrite = "converter/writing the same files' bytes";
+const char* oneName = "converter/records of one name";
 
 // The folder the converter writes into.
 QString dataFolder() {
@@ -78,10 +79,34 @@ void writeSameBytes(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 
+// A logger text of the given number of records that all name the same sounding: each takes the
+// next numbered name, so the cost per record must not grow with the number of names taken.
+void convertRecordsOfOneName(benchmark::State& state) {
+    const QString record = QStringLiteral("e1234,5,12,06,77,1f0125,0456,123,3");
+    const QString text = record.repeated(state.range(0));
+    LoggerTextConverter converter;
+    ConversionOutcome outcome;
+    for (auto _ : state) {
+        emptyDataFolder(state);
+        outcome = converter.cwrite(text);
+    }
+    if (outcome.files.size() != state.range(0))
+        state.SkipWithError("not every record was written");
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 void registerConverterBenchmarks(TargetReport& report) {
     timed(benchmark::RegisterBenchmark(conversion, convert));
     timed(benchmark::RegisterBenchmark(plainWrite, writeSameBytes));
     report.addTarget(conversion, plainWrite, 3.0);
+    // The fitted line and its RMS show whether the time grows linearly with the records.
+    benchmark::RegisterBenchmark(oneName, convertRecordsOfOneName)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Complexity(benchmark::oN);
 }

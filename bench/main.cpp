@@ -1,6 +1,6 @@
 // The benchmarks of the data paths and windows: listing, reading, export text, logger conversion,
-// chart, sounding window and logger links, each against a baseline measured in the same run,
-// followed by the memory of the listing.
+// chart, sounding window and logger links, each against a baseline measured in the same run, after
+// the memory of the listing and the program's start-up.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     BenchFixtures fixtures(seams);
     TargetReport report;
     measureListingMemory(report);
+    measureStartup(report);
     registerListingBenchmarks(report);
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);

@@ -155,10 +155,10 @@ bool WritePrefFile() {
     const Store& state = store();
     if (state.prefFile.isEmpty() || state.unreadable)
         return false;
-    QByteArray bytes;
+    QString text;
     for (int i = 0; i < state.prefNames.size(); ++i)
-        bytes += (state.prefNames[i] + QLatin1Char('=') + state.prefItems[i] + QLatin1Char('\n'))
-                     .toUtf8();
+        text += state.prefNames[i] + QLatin1Char('=') + state.prefItems[i] + QLatin1Char('\n');
+    const QByteArray bytes = textrules::encodeLines(text);
     // The folder may have been removed since the store was loaded.
     if (!QDir().mkpath(QFileInfo(state.prefFile).absolutePath()))
         return false;

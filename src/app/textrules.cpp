@@ -150,40 +150,48 @@ QString normaliseLineEnds(const QString& text) {
 }
 
 QString decodeLines(const QByteArray& bytes) {
-    // Only the text's own byte-order mark is dropped; a mark anywhere else is a character of its
-    // line, so that every line reads back as it was written.
-    constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    // A byte-order mark is dropped at the very start of the text only; one anywhere else is a
+    // character of its line and stays, so every line reads back as it was written.
+    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+    const QByteArrayView text = bytes.startsWith(byteOrderMark)
+                                    ? QByteArrayView(bytes).sliced(byteOrderMark.size())
+                                    : QByteArrayView(bytes);
     constexpr auto keepMarks =
         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
-    const qsizetype textStart = bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
-
     // Most texts are valid UTF-8 throughout: then so is every line, and the whole text decodes at
     // once to the same characters.
     QStringDecoder whole(QStringDecoder::Utf8, keepMarks);
-    QString wholeText = whole.decode(QByteArrayView(bytes).sliced(textStart));
+    QString decoded = whole.decode(text);
     if (!whole.hasError())
-        return wholeText;
-
+        return decoded;
     QString result;
-    result.reserve(bytes.size());
-    qsizetype start = textStart;
-    while (start < bytes.size()) {
+    result.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
             ++end;
-        const QByteArrayView line(bytes.constData() + start, end - start);
+        const QByteArrayView line = text.sliced(start, end - start);
         QStringDecoder utf8(QStringDecoder::Utf8, keepMarks);
-        QString decoded = utf8.decode(line);
+        QString decodedLine = utf8.decode(line);
         if (utf8.hasError())
-            decoded = QString::fromLatin1(line);
-        result += decoded;
+            decodedLine = QString::fromLatin1(line);
+        result += decodedLine;
         qsizetype next = end;
-        while (next < bytes.size() && (bytes[next] == '\n' || bytes[next] == '\r'))
+        while (next < text.size() && (text[next] == '\n' || text[next] == '\r'))
             ++next;
-        result += QString::fromLatin1(bytes.constData() + end, next - end);
+        result += QString::fromLatin1(text.sliced(end, next - end));
         start = next;
     }
     return result;
+}
+
+QByteArray encodeLines(const QString& text) {
+    // decodeLines() drops a mark at the very start: a text beginning with the character U+FEFF
+    // keeps it behind a second one.
+    if (text.startsWith(QChar(0xFEFF)))
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    return text.toUtf8();
 }
 
 } // namespace textrules

@@ -37,8 +37,11 @@ bool textEq(QStringView a, QStringView b);
 QString normaliseLineEnds(const QString& text);
 
 // Bytes decoded line by line: a line that is valid UTF-8 as UTF-8, any other line as Latin-1.
-// A byte-order mark at the very start of the bytes is dropped; every other U+FEFF is kept. Line
-// ends are kept as they are.
+// Line ends are kept as they are. A byte-order mark is dropped at the very start of the bytes
+// only; anywhere else it is the character U+FEFF of its line.
 QString decodeLines(const QByteArray& bytes);
+
+// Text encoded as UTF-8 so that decodeLines() gives it back whole, a U+FEFF at its start included.
+QByteArray encodeLines(const QString& text);
 
 } // namespace textrules

@@ -1,11 +1,11 @@
 #include "browser/jobpointlisting.h"
 
 #include "app/textrules.h"
+#include "browser/folderentries.h"
 #include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -51,45 +51,61 @@ JobPointListing::JobPointListing(JobPointModel& model, QObject* parent)
 
 void JobPointListing::addWebJobs(const QString& reply) {
     webRecords.clear();
+    QStringList jobs;
     for (const QString& item : reply.split(u' ')) {
         if (item.isEmpty() || textrules::textEq(item, u"ok"))
             continue;
         webRecords.append(newRecord(item, QString(), soundingname::jobPointOf(item)));
+        jobs.append(webRecords.last()->tyonumero);
     }
-    addJobRows(webRecords, webJobTag);
+    addJobRows(jobs, webJobTag);
 }
 
 void JobPointListing::addLocalJobs(const QString& folder) {
+    localSoundings.clear();
     localRecords.clear();
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return;
 
-    struct Entry {
-        soundingname::ListOrder order;
-        QString path;
-        soundingname::JobPoint jobPoint;
-    };
-    std::vector<Entry> entries;
-    // Unsorted: the order below is complete, since no two files of a folder share a name.
-    const QFileInfoList infos =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    entries.reserve(infos.size());
-    for (const QFileInfo& info : infos) {
-        const QString name = info.fileName();
-        if (info.isDir() || !soundingname::isLocalSoundingName(name))
-            continue;
+    const QStringList names = folderentries::fileNames(folder, soundingname::isLocalSoundingName);
+    localSoundings.reserve(names.size());
+    for (const QString& name : names) {
         soundingname::JobPoint jobPoint = soundingname::jobPointOf(name);
-        entries.push_back({soundingname::listOrderOf(name, jobPoint), info.absoluteFilePath(),
-                           std::move(jobPoint)});
+        localSoundings.push_back({soundingname::listOrderOf(name, jobPoint),
+                                  std::move(jobPoint.job), std::move(jobPoint.point)});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return soundingname::listedBefore(a.order, b.order);
-    });
-    localRecords.reserve(qsizetype(entries.size()));
-    for (const Entry& entry : entries)
-        localRecords.append(newRecord(entry.order.name, entry.path, entry.jobPoint));
-    addJobRows(localRecords, localJobTag);
+    // The order is complete: no two files of a folder share a name.
+    std::sort(localSoundings.begin(), localSoundings.end(),
+              [](const LocalSounding& a, const LocalSounding& b) {
+                  return soundingname::listedBefore(a.order, b.order);
+              });
+    localRecords.resize(qsizetype(localSoundings.size()));
+    localFolderPath = dir.absolutePath();
+    if (!localFolderPath.endsWith(u'/'))
+        localFolderPath += u'/';
+
+    QStringList jobs;
+    jobs.reserve(qsizetype(localSoundings.size()));
+    for (const LocalSounding& sounding : localSoundings)
+        jobs.append(sounding.job);
+    addJobRows(jobs, localJobTag);
+}
+
+const QList<KairausPtr>& JobPointListing::lKairaukset() const {
+    for (qsizetype place = 0; place < localRecords.size(); ++place)
+        localRecord(place);
+    return localRecords;
+}
+
+const KairausPtr& JobPointListing::localRecord(qsizetype place) const {
+    // Read first: a list that a caller holds a copy of is copied only to make a record.
+    if (!localRecords.at(place)) {
+        const LocalSounding& sounding = localSoundings[std::size_t(place)];
+        localRecords[place] = newRecord(sounding.order.name, localFolderPath + sounding.order.name,
+                                        {sounding.job, sounding.point});
+    }
+    return localRecords.at(place);
 }
 
 void JobPointListing::rememberExpandedJobs() {
@@ -117,9 +133,11 @@ void JobPointListing::addPointRows(int jobRow) {
     // A job of thousands of soundings is added in one insertion.
     QList<JobPointModel::PointRow> points;
     if (textrules::textEq(tag, localJobTag)) {
-        for (const KairausPtr& record : std::as_const(localRecords)) {
-            if (sameJob(record->tyonumero))
-                points.append({record->pistenumero, pointPicture, localPointTag, record});
+        for (std::size_t place = 0; place < localSoundings.size(); ++place) {
+            const LocalSounding& sounding = localSoundings[place];
+            if (sameJob(sounding.job))
+                points.append(
+                    {sounding.point, pointPicture, localPointTag, localRecord(qsizetype(place))});
         }
     } else if (textrules::textEq(tag, webJobTag)) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
@@ -137,12 +155,12 @@ void JobPointListing::addPointRows(int jobRow) {
     rows.addChildren(jobRow, points);
 }
 
-void JobPointListing::addJobRows(const QList<KairausPtr>& records, const QString& tag) {
-    const Kairaus* previous = nullptr;
-    for (const KairausPtr& record : records) {
-        if (!previous || !textrules::textEq(record->tyonumero, previous->tyonumero))
-            rows.addFolder(record->tyonumero, tag);
-        previous = record.get();
+void JobPointListing::addJobRows(const QStringList& jobs, const QString& tag) {
+    const QString* previous = nullptr;
+    for (const QString& job : jobs) {
+        if (!previous || !textrules::textEq(job, *previous))
+            rows.addFolder(job, tag);
+        previous = &job;
     }
 }
 

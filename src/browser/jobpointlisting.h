@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/soundingname.h"
 #include "record/kairaus.h"
 
 #include <QList>
@@ -7,13 +8,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class JobPointModel;
 
 // Fills the job and point list: one job row per run of soundings of one job, which expands into
 // one point row per sounding. Each sounding becomes one record that knows only its file name, its
 // file, its job and its point; nothing is read from the files here, the record is read when it is
 // shown, exported or printed. The record of a point row is the same object as in the record
-// lists, shared with whoever opens it, until the next listing replaces them.
+// lists, shared with whoever opens it, until the next listing replaces them. A sounding of the
+// data folder gets its record when it is first asked for, so a season's folder lists as fast as
+// its names can be read.
 //
 // Job rows of the data folder carry the tag "f" and their point rows "t2"; job rows of the web
 // storage carry "e", and their point rows "t1" for a complete file, "tp" for a partial one.
@@ -43,16 +48,28 @@ public:
     void addPointRows(int jobRow);
 
     // The records of the last listing: of the data folder, and of the web storage.
-    const QList<KairausPtr>& lKairaukset() const { return localRecords; }
+    const QList<KairausPtr>& lKairaukset() const;
     const QList<KairausPtr>& Kairaukset() const { return webRecords; }
 
 private:
-    // Adds a job row of the given tag for every record whose job differs from the one before it.
-    void addJobRows(const QList<KairausPtr>& records, const QString& tag);
+    // A sounding file of the data folder: its place in the list order (with its name), its job
+    // and its point.
+    struct LocalSounding {
+        soundingname::ListOrder order;
+        QString job;
+        QString point;
+    };
+
+    // The record of the data folder's sounding at the given place, made on first use.
+    const KairausPtr& localRecord(qsizetype place) const;
+    // Adds a job row of the given tag for every job text that differs from the one before it.
+    void addJobRows(const QStringList& jobs, const QString& tag);
     void expandJobs(const QStringList& names, const QString& tag);
 
     JobPointModel& rows;
-    QList<KairausPtr> localRecords;
+    QString localFolderPath; // the data folder's absolute path, ending in "/"
+    std::vector<LocalSounding> localSoundings;
+    mutable QList<KairausPtr> localRecords; // one per local sounding, empty until first asked for
     QList<KairausPtr> webRecords;
     QStringList fopen;
     QStringList eopen;

@@ -2,15 +2,54 @@
 
 #include <QDialog>
 
-// The serial reading dialog, where soundings are read from a logger on a serial port into the
-// default data folder. Its controls are not built yet: it opens empty.
-// Shown modally; the call that shows it returns when the user has closed it.
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class SerialReading;
+
+// The serial reading dialog, where soundings are read from a first-generation logger on a serial
+// port into "VornU_data" in the Documents folder. A status line tells how the search and the
+// transfer go; a busy bar shows while the reading works, and the OK button, which closes the
+// dialog, only when it has ended: until then the dialog cannot be closed. Shown modally; the call
+// that shows it returns when the user has closed it, and the dialog is deleted then.
 class ReadWindow : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int designWidth = 460;
+    static constexpr int designHeight = 94;
+
+    // Builds the controls and starts the reading: the search begins 100 ms later.
     explicit ReadWindow(QWidget* parent = nullptr);
+
+    QLabel* Label1() const { return label1; }
+    QProgressBar* ProgressBar1() const { return progressBar1; }
+    QPushButton* PushButton1() const { return pushButton1; }
+    QTimer* Timer1() const;
+    QTimer* Timer2() const;
+    QTimer* Timer3() const;
+
+    // The reading this dialog shows.
+    SerialReading& serialReading() const { return *reading; }
+
+    // Every way the dialog ends stores the remembered port.
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PushButton1_Action();
+    void readingEnded();
+    bool working() const;
+
+    SerialReading* reading = nullptr;
+    QProgressBar* progressBar1 = nullptr;
+    QPushButton* pushButton1 = nullptr;
+    QLabel* label1 = nullptr;
 };
 
-// The one dialog, created on first use.
+// The open dialog, or a new one when none is open.
 ReadWindow& readWindow();

@@ -114,9 +114,16 @@ ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks&
         outcome.result = ConversionOutcome::Result::Failed;
         return outcome;
     }
+    // Line ends are no part of the logger's text: a field wrapped across lines reads as one, and
+    // no header field or data line of a written file can break into two lines.
+    QString unwrapped = text;
+    unwrapped.remove(u'\r');
+    unwrapped.remove(u'\n');
     bool newData = false;
+    bool failed = false;
+    NewSoundingFile file;
     // The piece before the first record mark belongs to no record.
-    const QList<QStringView> records = cut(text, marks.record).mid(1);
+    const QList<QStringView> records = cut(unwrapped, marks.record).mid(1);
     for (const QStringView record : records) {
         const std::optional<SoundingText> sounding = soundingText(record, marks);
         if (!sounding) {
@@ -124,16 +131,19 @@ ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks&
             continue;
         }
         outcome.recordsSkipped = outcome.recordsSkipped || sounding->linesSkipped;
-        NewSoundingFile file;
+        // A record whose file cannot be written costs only its own file.
         if (!file.write(folder, sounding->baseName, sounding->text.toUtf8())) {
-            outcome.result = ConversionOutcome::Result::Failed;
-            return outcome;
+            failed = true;
+            continue;
         }
         outcome.files.append(file.path());
         newData = newData || file.tookPlainName();
     }
-    outcome.result =
-        newData ? ConversionOutcome::Result::DataImported : ConversionOutcome::Result::NoNewData;
+    if (failed)
+        outcome.result = ConversionOutcome::Result::Failed;
+    else
+        outcome.result = newData ? ConversionOutcome::Result::DataImported
+                                 : ConversionOutcome::Result::NoNewData;
     return outcome;
 }
 

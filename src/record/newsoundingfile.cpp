@@ -23,12 +23,15 @@ QString safeName(QString text) {
 } // namespace
 
 bool NewSoundingFile::write(const QString& folder, const QString& base, const QByteArray& bytes) {
-    const QDir dir(folder);
-    for (qint64 counter = 0;; ++counter) {
+    // Names are put after the folder as they are: QDir::filePath would take a name beginning with
+    // ":" for a resource path of its own, where nothing can be written.
+    const QString prefix = QDir(folder).path() + u'/';
+    const QString nameKey = prefix + base;
+    for (qint64 counter = nextNumber.value(nameKey, 0);; ++counter) {
         const QString name =
             counter == 0 ? base + QStringLiteral(".vornu")
                          : base + u'_' + QString::number(counter) + QStringLiteral(".vornu");
-        const QString candidate = dir.filePath(name);
+        const QString candidate = prefix + name;
         QFile file(candidate);
         // Creating the file is the test of the name: NewOnly never opens a file that exists,
         // however late it appeared.
@@ -47,6 +50,7 @@ bool NewSoundingFile::write(const QString& folder, const QString& base, const QB
         file.close();
         writtenPath = candidate;
         plainName = counter == 0;
+        nextNumber.insert(nameKey, counter + 1);
         return true;
     }
 }

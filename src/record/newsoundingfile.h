@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
-// Writes a sounding file that replaces nothing: base + ".vornu" when that name is free, else the
+// Writes sounding files that replace nothing: base + ".vornu" when that name is free, else the
 // first free of base + "_1.vornu", base + "_2.vornu", ... A name taken at the moment the file is
-// created is passed over like any other.
+// created is passed over like any other. One writer serves one conversion: it remembers the last
+// name it took for each base name and goes on from there, so many soundings of one name cost one
+// look at each name, not a search from the start for every sounding.
 class NewSoundingFile {
 public:
     // False when no file could be created or written; nothing is left behind then.
     bool write(const QString& folder, const QString& baseName, const QByteArray& bytes);
 
-    // The path written.
+    // The path of the last file written.
     const QString& path() const { return writtenPath; }
-    // The file took the plain name, without a number.
+    // The last file written took the plain name, without a number.
     bool tookPlainName() const { return plainName; }
 
     // The base name of a sounding from the logger's job, point and machine numbers. Characters
@@ -24,4 +27,6 @@ public:
 private:
     QString writtenPath;
     bool plainName = false;
+    // Per folder and base name, the number after the last name taken.
+    QHash<QString, qint64> nextNumber;
 };

@@ -11,15 +11,45 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace {
 
-// The bytes of the record's file; false, with the failure reported, when it cannot be read.
+// The largest file read as a sounding. A real sounding is a few hundred kilobytes; anything near
+// this size is not one, and reading it would only tie up the program and its memory.
+constexpr qint64 largestSoundingFile = 64 * 1024 * 1024;
+
+// The bytes of a file or device, read until its end; none when there are more than the largest
+// sounding file holds.
+std::optional<QByteArray> readAtMostLargest(QFile& file) {
+    if (!file.isSequential()) {
+        if (file.size() > largestSoundingFile)
+            return std::nullopt;
+        QByteArray bytes = file.readAll();
+        return bytes.size() > largestSoundingFile ? std::nullopt : std::optional(bytes);
+    }
+    // A device or a pipe tells no size: its bytes are taken in pieces, up to the limit.
+    constexpr qint64 piece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= largestSoundingFile) {
+        const QByteArray next = file.read(piece);
+        if (next.isEmpty())
+            return bytes;
+        bytes += next;
+    }
+    return std::nullopt;
+}
+
+// The bytes of the record's file; false, with the failure reported, when it cannot be read or is
+// too large to be a sounding.
 bool readFileBytes(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
+        std::optional<QByteArray> read = readAtMostLargest(file);
+        if (read && file.error() == QFileDevice::NoError) {
+            bytes = std::move(*read);
             return true;
+        }
     }
     seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
     return false;
@@ -51,7 +81,7 @@ bool Kairaus::saveFileLocal() {
     // write leaves the old file whole. The flush is checked on its own: a commit does not notice
     // that buffered bytes could not be written.
     QSaveFile file(localFile);
-    const QByteArray bytes = soundingfileformat::textOf(*this).toUtf8();
+    const QByteArray bytes = textrules::encodeLines(soundingfileformat::textOf(*this));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit()) {
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());

@@ -39,23 +39,53 @@ void cutFields(QStringView line, LineFields& cut) {
     }
 }
 
-// The lines of a text with any line ends: CR LF, LF and a lone CR each end a line. A text ending
-// with a line end yields a last, empty line; the empty text yields none.
-QList<QStringView> linesOf(QStringView text) {
-    QList<QStringView> lines;
-    if (text.isEmpty())
-        return lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        lines.append(text.sliced(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+// The lines of a text with any line ends, one after the other: CR LF, LF and a lone CR each end a
+// line. A text ending with a line end yields a last, empty line; the empty text yields none. The
+// lines are views of the text: reading them costs no memory.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView lines)
+        : text(lines)
+        , finished(lines.isEmpty()) {}
+
+    // The next line; false when there is none.
+    bool next(QStringView& line) {
+        if (finished)
+            return false;
+        qsizetype end = position;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        line = text.sliced(position, end - position);
+        if (end == text.size()) {
+            finished = true;
+            return true;
+        }
+        position =
+            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        return true;
     }
-    lines.append(text.sliced(start));
-    return lines;
+
+private:
+    QStringView text;
+    qsizetype position = 0;
+    bool finished;
+};
+
+qsizetype fieldCountOf(QStringView line) {
+    return line.isEmpty() ? 0 : line.count(u',') + 1;
+}
+
+// The number of data rows that the lines hold before the data ends.
+qsizetype dataRowCount(LineCursor lines) {
+    qsizetype rows = 0;
+    QStringView line;
+    while (lines.next(line)) {
+        const qsizetype count = fieldCountOf(line);
+        if (count == 0 || count == 2)
+            break;
+        rows += count == dataLineFieldCount ? 1 : 0;
+    }
+    return rows;
 }
 
 // Appends one entry to every per-row list and keeps the line itself.
@@ -102,17 +132,22 @@ void appendDataRow(Kairaus& record, QStringView line, const LineFields& cut) {
 } // namespace
 
 bool readInto(Kairaus& record, const QString& text) {
-    // The lines are read in place: a file of thousands of rows is cut without copying it.
-    const QList<QStringView> lines = linesOf(text);
-    if (lines.size() < Kairaus::headerLineCount)
-        return false;
+    // The lines are read in place, one at a time: a file of thousands of rows is cut without
+    // copying it, and a file of millions of lines that are no rows costs nothing but its text.
+    LineCursor lines(text);
+    std::array<QStringView, Kairaus::headerLineCount> header;
+    for (QStringView& line : header) {
+        if (!lines.next(line))
+            return false;
+    }
     for (int i = 0; i < Kairaus::headerLineCount; ++i)
-        record.info[i] = lines[i].toString();
-    // At most one row per remaining line.
-    record.reserveRows(lines.size() - Kairaus::headerLineCount);
+        record.info[i] = header[i].toString();
+    // Room for exactly the rows the file holds, so a long read does not regrow the lists.
+    record.reserveRows(dataRowCount(lines));
+    QStringView line;
     LineFields cut;
-    for (qsizetype i = Kairaus::headerLineCount; i < lines.size(); ++i) {
-        cutFields(lines[i], cut);
+    while (lines.next(line)) {
+        cutFields(line, cut);
         if (cut.count == 0)
             break; // an empty line ends the data
         if (cut.count == 2) {
@@ -122,7 +157,7 @@ bool readInto(Kairaus& record, const QString& text) {
             break;
         }
         if (cut.count == dataLineFieldCount)
-            appendDataRow(record, lines[i], cut);
+            appendDataRow(record, line, cut);
         // Lines of any other field count are no data lines and are not kept.
     }
     return true;

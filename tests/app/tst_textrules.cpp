@@ -179,15 +179,19 @@ void TextRulesTest::decodesEachLineOnItsOwn() {
     QCOMPARE(decodeLines(QByteArray()), QString());
     // A multi-byte sequence cut by a line end is not valid UTF-8 on either side.
     QCOMPARE(decodeLines("a\xc3\n\xa4"), QStringLiteral("a\u00c3\n\u00a4"));
-    // Only the mark at the very start is dropped, in a UTF-8 text and in one with a Latin-1 line.
+    // A byte-order mark is dropped at the very start only; on a later line it is a character of
+    // that line, whether the other lines are UTF-8 or Latin-1.
     QCOMPARE(decodeLines("\xef\xbb\xbf"
                          "a\r\n\xef\xbb\xbf"
                          "b\xc3\xa4"),
-             QStringLiteral("a\r\n\uFEFFbä"));
+             QStringLiteral("a\r\n\ufeffbä"));
     QCOMPARE(decodeLines("\xef\xbb\xbf"
-                         "a\xe4\r\n\xef\xbb\xbf\xef\xbb\xbf"
+                         "M\xe4ki\n\xef\xbb\xbf"
                          "b"),
-             QStringLiteral("aä\r\n\uFEFF\uFEFFb"));
+             QStringLiteral("Mäki\n\ufeffb"));
+    // A text that itself begins with U+FEFF is encoded so that it decodes whole.
+    for (const QString& text : {QStringLiteral("\ufeffa\r\nb"), QStringLiteral("a\r\n\ufeffb")})
+        QCOMPARE(decodeLines(encodeLines(text)), text);
 }
 
 QTEST_GUILESS_MAIN(TextRulesTest)

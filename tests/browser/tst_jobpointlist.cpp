@@ -11,12 +11,16 @@
 
 namespace {
 
-// A data folder holding the given entries: names ending in "/" are folders, the others files.
-// Every file holds text that is no sounding, so a listing that read one would notice.
+// A data folder holding the given entries: names ending in "/" are folders, "name -> target" are
+// links to an entry of the folder (made in order), the others files. Every file holds text that
+// is no sounding, so a listing that read one would notice.
 void makeFolder(const QString& folder, const QStringList& entries) {
     QDir dir(folder);
     for (const QString& entry : entries) {
-        if (entry.endsWith(u'/'))
+        const QStringList link = entry.split(QStringLiteral(" -> "));
+        if (link.size() == 2)
+            QVERIFY(QFile::link(dir.filePath(link[1]), dir.filePath(link[0])));
+        else if (entry.endsWith(u'/'))
             QVERIFY(dir.mkpath(entry));
         else
             writeBytes(dir.filePath(entry), "not a sounding\n");
@@ -147,6 +151,10 @@ void JobPointListTest::folderIsListedByJobAndPoint_data() {
         << QStringList{"12_3_x.VORNU", "12_3_x.vornu.bak", "12_3_x.vornupart",
                        "notes.txt",    "12_4_x.vornu/",    ".12_5_x.vornu"}
         << ".12:[5] 12:[3]"; // a hidden file is listed too
+    QTest::newRow("links")
+        << QStringList{"notes.txt", "12_1_x.vornu -> notes.txt", "12_2_x.vornu -> missing",
+                       "12_3_x.vornu/", "12_4_x.vornu -> 12_3_x.vornu"}
+        << "12:[1|2]"; // a broken link is listed, a link to a folder is not
     QTest::newRow("empty folder") << QStringList{} << "";
 }
 
@@ -223,6 +231,7 @@ void JobPointListTest::pointRowsComeAndGoWithTheirJob() {
     QCOMPARE(list.rows.listRowCount(), 2);
     list.rows.setExpanded(0, true);
     QCOMPARE(list.rows.rowTag(1), first); // new rows, the same records
+    QCOMPARE(list.listing.lKairaukset().first(), first); // and the same in the record list
 }
 
 void JobPointListTest::refreshKeepsExpandedJobsAndRebuildCollapsesThem() {

@@ -83,7 +83,10 @@ private Q_SLOTS:
     void pastedTextRefused_data();
     void pastedTextRefused();
     void dataFolderThatCannotBeMade();
-    void failedWriteKeepsEarlierFilesAndLeavesNoPart();
+    void failedWriteCostsOnlyItsOwnRecord();
+    void refusedNameCostsOnlyItsOwnRecord();
+    void lineEndsAreNoPartOfTheText_data();
+    void lineEndsAreNoPartOfTheText();
 
 private:
     QString dataFolder() const {
@@ -357,6 +360,10 @@ void LoggerTextConverterTest::nameStaysInTheDataFolder() {
              soundingFile("../../x/12", "..", "342024", "a\\b\tc\x01", {}, "0"));
     QCOMPARE(QDir(seams->folders.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Documents")});
+
+    // A name beginning with ":" is an ordinary file name.
+    QCOMPARE(converter->cwrite(QStringLiteral("e:1,2,3,4,5,6")).files,
+             QStringList{dataFolder() + QStringLiteral("/:1_2_5.vornu")});
 }
 
 void LoggerTextConverterTest::shortRecordsAndLinesAreLeftOut() {
@@ -447,7 +454,7 @@ void LoggerTextConverterTest::dataFolderThatCannotBeMade() {
     QCOMPARE(readBytes(dataFolder()), QByteArray("a file where the folder belongs"));
 }
 
-void LoggerTextConverterTest::failedWriteKeepsEarlierFilesAndLeavesNoPart() {
+void LoggerTextConverterTest::failedWriteCostsOnlyItsOwnRecord() {
     QString text = QStringLiteral("e1,2,3,4,5,6e1,3,3,4,5,1");
     for (int i = 0; i < 5; ++i)
         text += QStringLiteral("f0125,0456,123,3");
@@ -457,11 +464,53 @@ void LoggerTextConverterTest::failedWriteKeepsEarlierFilesAndLeavesNoPart() {
         const FileSizeLimit limit(256);
         outcome = converter->cwrite(text);
     }
+    // The record too long for the limit leaves no part; the records around it are written.
     QCOMPARE(outcome.result, Result::Failed);
-    QCOMPARE(outcome.files, QStringList{dataFile(QStringLiteral("1_2_5.vornu"))});
-    QCOMPARE(dataFiles(), QStringList{QStringLiteral("1_2_5.vornu")});
+    QCOMPARE(outcome.text(), QStringLiteral("Error accessing file"));
+    QCOMPARE(outcome.files, QStringList({dataFile(QStringLiteral("1_2_5.vornu")),
+                                         dataFile(QStringLiteral("1_4_5.vornu"))}));
+    QCOMPARE(dataFiles(),
+             QStringList({QStringLiteral("1_2_5.vornu"), QStringLiteral("1_4_5.vornu")}));
     QCOMPARE(readBytes(dataFile(QStringLiteral("1_2_5.vornu"))),
              soundingFile("1", "2", "342024", "5", {}, "0"));
+}
+
+void LoggerTextConverterTest::refusedNameCostsOnlyItsOwnRecord() {
+    const QString longJob(250, u'7');
+    QFile refused(dataFile(longJob + QStringLiteral("_2_5.vornu")));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(!refused.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+
+    const ConversionOutcome outcome = converter->cwrite(
+        QStringLiteral("e1,2,3,4,5,6e%1,2,3,4,5,6e1,2,3,4,5,6e1,3,3,4,5,6").arg(longJob));
+    QCOMPARE(outcome.result, Result::Failed);
+    QCOMPARE(outcome.files, QStringList({dataFile(QStringLiteral("1_2_5.vornu")),
+                                         dataFile(QStringLiteral("1_2_5_1.vornu")),
+                                         dataFile(QStringLiteral("1_3_5.vornu"))}));
+    QCOMPARE(dataFiles().size(), 3);
+}
+
+void LoggerTextConverterTest::lineEndsAreNoPartOfTheText_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("wrapped depth")
+        << false << QStringLiteral("e1234,5,12,06,77,1f01\r\n25,0456,123,3");
+    QTest::newRow("wrapped job") << false << QStringLiteral("e12\n34,5,12,06,77,1f0125,0456,123,3");
+    QTest::newRow("lone CR in the soil code")
+        << false << QStringLiteral("e1234,5,12,06,77,1f0125,0456,123,\r3\r");
+    QTest::newRow("pasted, wrapped at the marks")
+        << true << QStringLiteral("e1234,5,12,06,77,1\r\nf0125,0456,123,3\r\n");
+    QTest::newRow("pasted a marks, wrapped field")
+        << true << QStringLiteral("a1234,5,12,0\n6,77,1d0125,0456,123,3");
+}
+
+void LoggerTextConverterTest::lineEndsAreNoPartOfTheText() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    const ConversionOutcome outcome = pasted ? converter->rawwrite(text) : converter->cwrite(text);
+    QCOMPARE(outcome.files.size(), 1);
+    QCOMPARE(readBytes(outcome.files.front()),
+             soundingFile("1234", "5", "12062024", "77", {row1A("07")}, "0"));
 }
 
 QTEST_GUILESS_MAIN(LoggerTextConverterTest)

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void failedReadClearsTheRecord_data();
     void failedReadClearsTheRecord();
     void failedWriteLeavesTheOldFileWhole();
+    void oversizedInputIsNotRead_data();
+    void oversizedInputIsNotRead();
+    void roomIsMadeOnlyForRowsTheFileHolds();
     void latin1LineKeepsItsCharacters();
     void onlyTheFilesByteOrderMarkIsDropped();
     void readAndSaveClearUnsavedEdits();
@@ -320,6 +323,44 @@ void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {
     // No temporary file is left beside it.
     QCOMPARE(QDir(seams->folders.root()).entryList(QDir::Files),
              QStringList{QStringLiteral("kept.vornu")});
+}
+
+void SoundingFileTest::oversizedInputIsNotRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    constexpr qint64 largest = 64 * 1024 * 1024;
+    QTest::newRow("64 MiB") << QStringLiteral("largest.vornu") << largest << true;
+    QTest::newRow("one byte more") << QStringLiteral("larger.vornu") << largest + 1 << false;
+    // A device gives no size and never ends.
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero") << qint64(0) << false;
+}
+
+void SoundingFileTest::oversizedInputIsNotRead() {
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    auto record = std::make_shared<Kairaus>();
+    record->localFile = QDir::isAbsolutePath(file) ? file : path(file);
+    if (size > 0) {
+        // A sounding, followed after its trailer by zero bytes up to the size.
+        writeBytes(record->localFile, header() + lines({dataLine(), "0,3"}));
+        QVERIFY(QFile::resize(record->localFile, size));
+    }
+    QCOMPARE(record->getFileLocal(), read);
+    QCOMPARE(record->done(), read);
+    QCOMPARE(record->rowCount(), read ? 1 : 0);
+    QCOMPARE(seams->messages.shown,
+             read ? QStringList() : QStringList{QStringLiteral("Error accessing file")});
+}
+
+void SoundingFileTest::roomIsMadeOnlyForRowsTheFileHolds() {
+    // Two rows, then the empty line that ends the data and a great many more.
+    const QByteArray bytes = header() + lines({dataLine(), dataLine()}) + QByteArray(100000, '\n');
+    const KairausPtr record = readRecord(QStringLiteral("blank.vornu"), bytes);
+    QCOMPARE(record->rowCount(), 2);
+    QVERIFY2(record->syv.capacity() < 100 && record->dFilePart.capacity() < 100,
+             qPrintable(QString::number(record->syv.capacity())));
 }
 
 void SoundingFileTest::latin1LineKeepsItsCharacters() {

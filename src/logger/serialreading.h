@@ -1,0 +1,73 @@
+#pragma once
+
+#include "logger/loggerreply.h"
+#include "record/loggertextconverter.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+class sSerial;
+
+// One reading of a first-generation logger over a serial line, from the search for the port it
+// answers on to the sounding files written from its memory. It tries the remembered port first,
+// or listens on every serial device; the first reply of each port tells an empty reading cable or
+// a wing-drilling memory, which end the reading, from logger text, whose port is taken. Two
+// seconds after the taken port's last data its text, every "l" removed, is converted once.
+// Nothing answering within five seconds ends the reading as "Device not found.". The port that
+// answered during a search of every device is remembered under the preference "port".
+class SerialReading : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SerialReading(QObject* parent = nullptr);
+    ~SerialReading() override;
+
+    // Loads the remembered port and starts the search 100 ms later.
+    void Event_Open();
+    // Stores the remembered port, whatever became of the reading.
+    void Event_Close();
+
+    // The device time-out, the start of the search and the end-of-transfer timer.
+    QTimer* Timer1() { return &timer1; }
+    QTimer* Timer2() { return &timer2; }
+    QTimer* Timer3() { return &timer3; }
+
+    // The name of the remembered serial device; empty when none is remembered.
+    QString aport;
+    // The connections of the current search: the remembered port's at index 0, or one per serial
+    // device at the device's index. A connection that leaves the list is closed and deleted.
+    std::vector<sSerial*> chSerial;
+    // The index in chSerial of the connection taken for its logger text.
+    qint64 chserialidx = 0;
+    // Every serial device is listened to.
+    bool scan = false;
+
+Q_SIGNALS:
+    // The state of the search or the result of the reading, for the status line.
+    void statusChanged(const QString& text);
+    // The reading is over: its result has been shown.
+    void ended();
+
+private:
+    void Timer1_Action();
+    void Timer2_Action();
+    void Timer3_Action();
+    void scanSerial();
+    void luettu();
+
+    sSerial* openConnection(const QString& deviceName, qint64 index);
+    void replyRecognised(sSerial* connection, LoggerReply reply);
+    void dataReceived(sSerial* connection);
+    // The connection at chserialidx when its logger text was recognised.
+    sSerial* takenConnection() const;
+    void dropConnections();
+    void endReading(const QString& text);
+
+    QTimer timer1;
+    QTimer timer2;
+    QTimer timer3;
+    LoggerTextConverter converter;
+};
