@@ -21,6 +21,7 @@ void registerConverterBenchmarks(TargetReport& report);
 void registerChartBenchmarks(TargetReport& report);
 void registerSoundingWindowBenchmarks(TargetReport& report);
 void registerWifiDownloadBenchmarks(TargetReport& report);
+void registerSerialReadingBenchmarks(TargetReport& report);
 
 // Launches the program on an empty data folder and on the season's, in turn, and adds the
 // start-up figures and their target to the report.
@@ -28,3 +29,6 @@ void measureStartup(TargetReport& report);
 
 // Reading 1,000 soundings into records: a figure of its own and the export's baseline.
 inline constexpr const char* recordReadBenchmark = "reading/getFileLocal of 1,000 soundings";
+// Converting the 2 MB logger dump into sounding files: a figure of its own and the serial
+// reading's baseline.
+inline constexpr const char* loggerConversionBenchmark = "converter/2 MB logger dump";

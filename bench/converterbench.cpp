@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* conversion = "converter/2 MB logger dump";
 const char* plainWrite = "converter/writing the same files' bytes";
 const char* oneName = "converter/records of one name";
 
@@ -98,9 +97,9 @@ void convertRecordsOfOneName(benchmark::State& state) {
 } // namespace
 
 void registerConverterBenchmarks(TargetReport& report) {
-    timed(benchmark::RegisterBenchmark(conversion, convert));
+    timed(benchmark::RegisterBenchmark(loggerConversionBenchmark, convert));
     timed(benchmark::RegisterBenchmark(plainWrite, writeSameBytes));
-    report.addTarget(conversion, plainWrite, 3.0);
+    report.addTarget(loggerConversionBenchmark, plainWrite, 3.0);
     // The fitted line and its RMS show whether the time grows linearly with the records.
     benchmark::RegisterBenchmark(oneName, convertRecordsOfOneName)
         ->Arg(1000)

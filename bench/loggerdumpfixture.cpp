@@ -28,9 +28,10 @@ QString text(qsizetype characters, quint64 seed) {
     while (dump.size() < characters) {
         const int job = 2301 + 7 * random.between(0, 11);
         const int method = random.between(1, 5);
-        dump += 'e' + QByteArray::number(job) + ',' + QByteArray::number(++point) + ',' +
+        // The record header as the logger writes it: 24 characters from "e" to the first "f".
+        dump += 'e' + QByteArray::number(job) + ',' + padded(++point, 4) + ',' +
                 padded(random.between(1, 28), 2) + ',' + padded(random.between(1, 12), 2) + ',' +
-                QByteArray::number(40 + random.between(0, 3)) + ',' + QByteArray::number(method);
+                padded(40 + random.between(0, 3), 4) + ',' + QByteArray::number(method) + ',';
         const int lines = random.logBetween(50, 2000);
         int soil = soilCodes[random.between(0, int(soilCodes.size()) - 1)];
         for (int line = 0; line < lines; ++line) {

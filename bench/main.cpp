@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     registerChartBenchmarks(report);
     registerSoundingWindowBenchmarks(report);
     registerWifiDownloadBenchmarks(report);
+    registerSerialReadingBenchmarks(report);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     report.printTargets();

@@ -8,19 +8,17 @@
 #include "benchmarks.h"
 #include "browser/busywheel.h"
 #include "browser/mainwindow.h"
+#include "eventloop.h"
 #include "logger/piwindow.h"
 #include "simulatedwifilogger.h"
 #include "targetreport.h"
 #include "testseams.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -53,21 +51,6 @@ const LoggerFiles& loggerFiles(int count, int rows) {
     return files;
 }
 
-// Runs the event loop until `done` holds; false when that takes longer than a minute.
-template <typename Predicate> bool runUntil(Predicate done) {
-    QElapsedTimer clock;
-    clock.start();
-    // Wakes the loop now and then, so a stall ends in a failure rather than a hang.
-    QTimer wakeUp;
-    wakeUp.start(100);
-    while (!done()) {
-        if (clock.elapsed() > 60000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 // The WiFi window, connected to the simulated logger holding the files and listing them all,
 // downloads every file into a data folder of its own.
 void downloadThroughWindow(benchmark::State& state, int count, int rows) {
@@ -82,14 +65,14 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
     auto window = std::make_unique<PiWindow>([folder] { return folder; });
     window->show();
     window->RadioButton1(1)->click(); // every file, not only the new ones
-    if (!runUntil([&] { return window->files().size() == size_t(count); })) {
+    if (!runEventsUntil([&] { return window->files().size() == size_t(count); })) {
         state.SkipWithError("the logger's list did not arrive");
         return;
     }
     for (auto _ : state) {
         Q_EMIT window->cMetroButton7()->Action();
         Q_EMIT window->cMetroButton5()->Action();
-        if (!runUntil([&] { return window->ProgressWheel1()->isHidden(); }))
+        if (!runEventsUntil([&] { return window->ProgressWheel1()->isHidden(); }))
             state.SkipWithError("the download did not end");
     }
     if (QDir(folder).entryList(QDir::Files).size() != count ||
@@ -110,7 +93,7 @@ void plainLoopback(benchmark::State& state, int count, int rows) {
         return;
     }
     receiver.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    if (!runUntil([&] { return server.hasPendingConnections(); })) {
+    if (!runEventsUntil([&] { return server.hasPendingConnections(); })) {
         state.SkipWithError("no connection");
         return;
     }
@@ -122,7 +105,7 @@ void plainLoopback(benchmark::State& state, int count, int rows) {
     for (auto _ : state) {
         QByteArray received;
         sender->write(sent);
-        if (!runUntil([&] {
+        if (!runEventsUntil([&] {
                 received += receiver.readAll();
                 return received.size() == sent.size();
             }))

@@ -6,8 +6,10 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,7 +35,31 @@ void PtyLogger::send(const QByteArray& bytes) {
     QCOMPARE(::write(controller, bytes.constData(), size_t(bytes.size())), bytes.size());
 }
 
+void PtyLogger::stream(const QByteArray& bytes) {
+    QVERIFY(controller >= 0);
+    streaming = bytes;
+    streamedBytes = 0;
+    // Writes that the terminal cannot take at once come back at once, so the event loop runs on.
+    fcntl(controller, F_SETFL, fcntl(controller, F_GETFL) | O_NONBLOCK);
+    roomToWrite = std::make_unique<QSocketNotifier>(controller, QSocketNotifier::Write);
+    QObject::connect(roomToWrite.get(), &QSocketNotifier::activated, [this] { streamMore(); });
+    streamMore();
+}
+
+void PtyLogger::streamMore() {
+    while (!streamed()) {
+        const ssize_t written = ::write(controller, streaming.constData() + streamedBytes,
+                                        size_t(streaming.size() - streamedBytes));
+        if (written <= 0)
+            return; // full: the notifier calls again when there is room
+        streamedBytes += written;
+    }
+    roomToWrite.reset();
+    fcntl(controller, F_SETFL, fcntl(controller, F_GETFL) & ~O_NONBLOCK);
+}
+
 void PtyLogger::hangUp() {
+    roomToWrite.reset();
     if (controller >= 0)
         ::close(controller);
     controller = -1;

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QSocketNotifier;
 class SerialReading;
 class sSerial;
 
@@ -27,13 +29,22 @@ public:
     const QString& portName() const { return name; }
     // Writes the bytes in one write.
     void send(const QByteArray& bytes);
+    // Sends the bytes as fast as the terminal takes them, from the event loop: whenever it has
+    // room, as much as fits. streamed() tells when the last byte has gone.
+    void stream(const QByteArray& bytes);
+    bool streamed() const { return streamedBytes >= streaming.size(); }
     // Pulls the cable: the logger's side goes away.
     void hangUp();
 
 private:
+    void streamMore();
+
     int controller = -1;
     int terminal = -1;
     QString name;
+    QByteArray streaming;
+    qsizetype streamedBytes = 0;
+    std::unique_ptr<QSocketNotifier> roomToWrite;
 };
 
 // Serial ports listed from a script.
