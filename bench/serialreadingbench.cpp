@@ -69,12 +69,13 @@ void readThroughTerminal(benchmark::State& state) {
         });
         if (listened)
             logger.stream(dump);
-        if (!listened || !runEventsUntil([&] { return window->PushButton1()->isVisibleTo(window); }))
+        if (!listened ||
+            !runEventsUntil([&] { return window->PushButton1()->isVisibleTo(window); }))
             state.SkipWithError("the reading did not end");
         state.PauseTiming();
         if (window->Label1()->text() != QStringLiteral("Data imported"))
-            state.SkipWithError(qPrintable(QStringLiteral("the reading ended with \"%1\"")
-                                               .arg(window->Label1()->text())));
+            state.SkipWithError(qPrintable(
+                QStringLiteral("the reading ended with \"%1\"").arg(window->Label1()->text())));
         files = QDir(dataFolder()).entryList(QDir::Files).size();
         delete window;
         state.ResumeTiming();

@@ -208,9 +208,9 @@ SoundingFolder write(const QString& folder, int count, quint64 seed, bool header
         const QStringList parts = previousBase.split(u'_');
         const int method = random.between(1, methodCount);
         const int rows = random.logBetween(minRows, maxRows);
-        const QByteArray text = soundingText(parts[0].toLatin1(), parts[1].toInt(),
-                                             parts[2].toLatin1(), method, headersOnly ? 0 : rows,
-                                             random);
+        const QByteArray text =
+            soundingText(parts[0].toLatin1(), parts[1].toInt(), parts[2].toLatin1(), method,
+                         headersOnly ? 0 : rows, random);
         if (!headersOnly)
             result.rows += rows;
         const QString path = QDir(folder).filePath(base + QStringLiteral(".vornu"));

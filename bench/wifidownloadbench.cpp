@@ -131,9 +131,11 @@ std::string name(const char* what, int count, int rows) {
 } // namespace
 
 void registerWifiDownloadBenchmarks(TargetReport& report) {
-    const std::pair<int, int> shapes[] = {
-        {50, targetRows},  {targetFiles, targetRows}, {800, targetRows},
-        {targetFiles, 125}, {targetFiles, 2000}};
+    const std::pair<int, int> shapes[] = {{50, targetRows},
+                                          {targetFiles, targetRows},
+                                          {800, targetRows},
+                                          {targetFiles, 125},
+                                          {targetFiles, 2000}};
     for (const auto& [count, rows] : shapes) {
         const std::string download = name("download in the window", count, rows);
         const std::string loopback = name("plain loopback into files", count, rows);
