@@ -1,6 +1,7 @@
 // Feeds a byte stream, as the WiFi logger might send it, to the download window's reply handling:
 // the first byte sets how the stream is cut into arrivals, the rest is the stream. Files land in a
 // temporary folder, which must hold nothing but plain file names afterwards.
+#include "app/filenames.h"
 #include "logger/wifimessages.h"
 #include "logger/wifireplies.h"
 
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     static QTemporaryDir root;
+    // Working inside the temporary folder, a file written relative to the working directory is
+    // caught below like any other file written outside the data folder.
+    static const bool inRoot = QDir::setCurrent(root.path());
+    (void)inRoot;
     const QString folder = root.filePath(QStringLiteral("data"));
     const qsizetype pieceSize = data[0] == 0 ? qsizetype(size) : qsizetype(data[0] % 32 + 1);
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
@@ -50,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     if (!beside.isEmpty() && beside != QStringList{QStringLiteral("data")})
         std::abort();
-    QDir written(folder);
     for (const QString& name :
-         written.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (!wifimessages::isPlainFileName(name) || !QFileInfo(written.filePath(name)).isFile())
+         QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = filenames::inFolder(folder, name);
+        if (!filenames::isPlainFileName(name) || !QFileInfo(path).isFile())
             std::abort();
-        written.remove(name);
+        QFile::remove(path);
     }
     return 0;
 }

@@ -52,14 +52,6 @@ std::optional<WifiSettings> parseSettings(const QByteArray& payload) {
     return WifiSettings{unwrapped(fields[0]), unwrapped(fields[1])};
 }
 
-bool isPlainFileName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
-    });
-}
-
 QString fileNameOfPath(const QString& path) {
     return path.split(u'/').value(5);
 }

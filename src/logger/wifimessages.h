@@ -43,10 +43,6 @@ std::vector<ReceivedFile> parseFiles(const QByteArray& payload);
 // it. None when a field is missing or too short to hold those two characters.
 std::optional<WifiSettings> parseSettings(const QByteArray& payload);
 
-// A name from the logger that names a file in the data folder itself: not empty, not "." or "..",
-// and free of "/", "\", NUL and control characters.
-bool isPlainFileName(const QString& name);
-
 // The file name of a listed path: its sixth "/"-separated field, counted from 1, so "x.vornu" of
 // "/a/b/c/d/x.vornu"; empty when the path has fewer fields.
 QString fileNameOfPath(const QString& path);

@@ -1,5 +1,7 @@
 #include "logger/wifireplies.h"
 
+#include "app/filenames.h"
+
 #include <QDir>
 #include <QSaveFile>
 
@@ -45,7 +47,7 @@ WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) cons
     // Without a data folder nothing is written, least of all into the working directory.
     const bool folderReady = !folder.isEmpty() && QDir().mkpath(folder);
     for (const wifimessages::ReceivedFile& file : received) {
-        if (!wifimessages::isPlainFileName(file.name)) {
+        if (!filenames::isPlainFileName(file.name)) {
             report.refused << file.name;
             continue;
         }
@@ -53,7 +55,7 @@ WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) cons
             report.failed << file.name;
             continue;
         }
-        QSaveFile saved(QDir(folder).filePath(file.name));
+        QSaveFile saved(filenames::inFolder(folder, file.name));
         const bool ok = saved.open(QIODevice::WriteOnly) &&
                         saved.write(file.content) == file.content.size() && saved.commit();
         (ok ? report.written : report.failed) << file.name;

@@ -1,6 +1,7 @@
 #include "record/newsoundingfile.h"
 
-#include <QDir>
+#include "app/filenames.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,15 +24,12 @@ QString safeName(QString text) {
 } // namespace
 
 bool NewSoundingFile::write(const QString& folder, const QString& base, const QByteArray& bytes) {
-    // Names are put after the folder as they are: QDir::filePath would take a name beginning with
-    // ":" for a resource path of its own, where nothing can be written.
-    const QString prefix = QDir(folder).path() + u'/';
-    const QString nameKey = prefix + base;
+    const QString nameKey = filenames::inFolder(folder, base);
     for (qint64 counter = nextNumber.value(nameKey, 0);; ++counter) {
         const QString name =
             counter == 0 ? base + QStringLiteral(".vornu")
                          : base + u'_' + QString::number(counter) + QStringLiteral(".vornu");
-        const QString candidate = prefix + name;
+        const QString candidate = filenames::inFolder(folder, name);
         QFile file(candidate);
         // Creating the file is the test of the name: NewOnly never opens a file that exists,
         // however late it appeared.

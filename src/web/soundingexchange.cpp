@@ -1,5 +1,6 @@
 #include "web/soundingexchange.h"
 
+#include "app/filenames.h"
 #include "app/messages.h"
 #include "app/seams.h"
 #include "record/kairaus.h"
@@ -21,16 +22,6 @@ namespace {
 
 void show(const QString& text) {
     seams::get<Messages>().showMessage(text);
-}
-
-// A name received from the storage that names a file of the folder itself: not empty, not "."
-// or "..", without "/", "\", NUL or control characters.
-bool staysInFolder(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
-    });
 }
 
 // Replaces the file at `path` with the bytes only once they are all written.
@@ -96,14 +87,14 @@ bool getFile(Kairaus& record, HttpClient& client) {
 }
 
 bool downloadInto(const QString& folder, const QString& name, HttpClient& client) {
-    if (!staysInFolder(name)) {
+    if (!filenames::isPlainFileName(name)) {
         show(webmessages::downloadFailed);
         return false;
     }
     const HttpReply reply = WebStorage(client).download(name);
     const std::optional<QString> text = webreplies::soundingTextOf(reply, true);
     if (!text || !webreplies::holdsHeader(*text) || !QDir().mkpath(folder) ||
-        !writeWhole(QDir(folder).filePath(name), text->toUtf8())) {
+        !writeWhole(filenames::inFolder(folder, name), text->toUtf8())) {
         show(webmessages::downloadFailed);
         return false;
     }

@@ -1,3 +1,4 @@
+#include "app/filenames.h"
 #include "logger/loggerfilelist.h"
 #include "logger/wififraming.h"
 #include "logger/wifimessages.h"
@@ -236,7 +237,7 @@ void WifiMessagesTest::plainFileNames_data() {
 void WifiMessagesTest::plainFileNames() {
     QFETCH(QString, name);
     QFETCH(bool, plain);
-    QCOMPARE(wifimessages::isPlainFileName(name), plain);
+    QCOMPARE(filenames::isPlainFileName(name), plain);
 }
 
 void WifiMessagesTest::listedRows() {
@@ -281,13 +282,17 @@ void WifiMessagesTest::repliesWriteFilesByteForByte() {
     WifiReplies replies([&folder] { return folder.path(); });
     QSignalSpy received(&replies, &WifiReplies::filesReceived);
 
-    QVERIFY(replies.receive(
-        SimulatedWifiLogger::filesMessage({{"a.vornu", content}, {"b.vornu", "b\r\n"}})));
+    // A name beginning with ":" is a plain name too; it must not be taken for a resource path,
+    // which would be written into the working directory.
+    QVERIFY(replies.receive(SimulatedWifiLogger::filesMessage(
+        {{"a.vornu", content}, {"b.vornu", "b\r\n"}, {":c.vornu", "c"}})));
     QCOMPARE(received.size(), 1);
     const auto report = received[0][0].value<ReceivedFilesReport>();
-    QCOMPARE(report.written, (QStringList{"a.vornu", "b.vornu"}));
+    QCOMPARE(report.written, (QStringList{"a.vornu", "b.vornu", ":c.vornu"}));
     QCOMPARE(readBytes(folder.filePath("a.vornu")), content);
     QCOMPARE(readBytes(folder.filePath("b.vornu")), QByteArray("b\r\n"));
+    QCOMPARE(readBytes(folder.path() + "/:c.vornu"), QByteArray("c"));
+    QVERIFY(!QFile::exists(QDir::currentPath() + "/:c.vornu"));
 }
 
 void WifiMessagesTest::repliesRefuseNamesOutsideTheFolder() {
