@@ -60,9 +60,8 @@ QString label(double value, int decimals) {
     if (std::abs(value) >= 1e7)
         return QString::number(value, 'g', 4); // a huge value in a short label
     QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) + 1 +
-                                                     text.count(QLatin1Char('.')) ==
-                                                 text.size())
+    if (text.startsWith(QLatin1Char('-')) &&
+        text.count(QLatin1Char('0')) + 1 + text.count(QLatin1Char('.')) == text.size())
         text.remove(0, 1); // "-0" and "-0.0" read as 0
     return text;
 }
@@ -98,7 +97,9 @@ struct Mapping {
 class ChartPainter {
 public:
     ChartPainter(QPainter& painter, const Recipe& chart, const QRectF& shown)
-        : p(painter), recipe(chart), visible(shown) {}
+        : p(painter)
+        , recipe(chart)
+        , visible(shown) {}
 
     void run() {
         p.save();
@@ -267,8 +268,7 @@ private:
     // Where the line of a y axis stands, in chart points.
     double axisLine(const Axis& axis) const {
         const double offset = axis.offset / recipe.scaleFactor;
-        return axis.side == Side::Right ? plot.right() + offset + 0.5
-                                        : plot.left() - offset - 0.5;
+        return axis.side == Side::Right ? plot.right() + offset + 0.5 : plot.left() - offset - 0.5;
     }
 
     // How far the title of an axis may reach outward: to the next axis with a title further out
@@ -311,8 +311,8 @@ private:
                 p.drawLine(QPointF(at, tickAt), QPointF(at + outward * tickLength, tickAt));
                 const QString text = label(value, decimals);
                 const double width = metrics.horizontalAdvance(text);
-                const double textLeft = left ? at - tickLength - labelGap - width
-                                             : at + tickLength + labelGap;
+                const double textLeft =
+                    left ? at - tickLength - labelGap - width : at + tickLength + labelGap;
                 p.setPen(labelColour(axis));
                 p.drawText(QPointF(textLeft, tickAt + metrics.capHeight() / 2), text);
             }
@@ -322,28 +322,20 @@ private:
     }
 
     // The title stands above the axis: right-aligned to the axis line on the left side,
-    // left-aligned on the right side. A line wider than the room up to the next axis further out
-    // is broken at its blanks; a title still too wide moves inward, over the plot area's margin.
+    // left-aligned on the right side, in the room up to the next axis further out.
     void paintYTitle(const Axis& axis, double at) {
         const QFont font = chartFont(axis.titleFontSize);
         const QFontMetricsF metrics(font);
         const bool left = axis.side != Side::Right;
         const double limit = titleLimit(axis);
-        const double room = std::abs(at - limit);
-        QStringList lines;
-        for (const QString& line : axis.title.split(QLatin1Char('\n'))) {
-            if (metrics.horizontalAdvance(line) > room)
-                lines << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            else
-                lines << line;
-        }
+        const QStringList lines = titleLines(axis.title, metrics, std::abs(at - limit));
         double width = 0;
         for (const QString& line : lines)
             width = std::max(width, metrics.horizontalAdvance(line));
         double blockLeft = left ? std::max(at - width, limit) : std::min(at, limit - width);
         blockLeft = std::clamp(blockLeft, 2.0, std::max(2.0, recipe.size.width() - 2.0 - width));
-        double baseline = plot.top() - 4 - metrics.descent() -
-                          double(lines.size() - 1) * metrics.lineSpacing();
+        double baseline =
+            plot.top() - 4 - metrics.descent() - double(lines.size() - 1) * metrics.lineSpacing();
         p.setFont(font);
         p.setPen(titleColour(axis));
         for (const QString& line : lines) {
@@ -382,10 +374,10 @@ private:
         const QFontMetricsF titleMetrics(titleFont);
         p.setFont(titleFont);
         p.setPen(titleColour(axis));
-        p.drawText(QPointF(plot.center().x() - titleMetrics.horizontalAdvance(axis.title) / 2,
-                           at + tickLength + labelGap + metrics.height() + 2 +
-                               titleMetrics.ascent()),
-                   axis.title);
+        p.drawText(
+            QPointF(plot.center().x() - titleMetrics.horizontalAdvance(axis.title) / 2,
+                    at + tickLength + labelGap + metrics.height() + 2 + titleMetrics.ascent()),
+            axis.title);
     }
 
     void paintLegend() {
@@ -482,6 +474,31 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
     if (niceHigh - niceLow <= 0)
         return Scale{low, high, high - low};
     return Scale{niceLow, niceHigh, step};
+}
+
+QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room) {
+    QStringList lines;
+    // A word too wide for the room is cut into the longest pieces that fit, one character at
+    // least.
+    const auto addCut = [&](QStringView word) {
+        while (!word.isEmpty()) {
+            qsizetype length = 1;
+            while (length < word.size() &&
+                   metrics.horizontalAdvance(word.first(length + 1).toString()) <= room)
+                ++length;
+            lines << word.first(length).toString();
+            word = word.sliced(length);
+        }
+    };
+    for (const QString& line : title.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) <= room) {
+            lines << line;
+            continue;
+        }
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            addCut(word);
+    }
+    return lines;
 }
 
 void paint(QPainter& painter, const Recipe& recipe, const QRectF& visible) {

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace chart {
@@ -29,6 +31,11 @@ struct Scale {
 // about `ticks` labels. A range that spans nothing runs from its value to its value + 1; no
 // value gives 0 to 1.
 Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks);
+
+// The lines an axis title stands in when `room` points are free beside its axis: its own lines,
+// a line too wide broken at its blanks, and a word still too wide cut where the room ends (at
+// least one character a line), so that no title reaches over its neighbour's.
+QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room);
 
 // Paints the chart on `painter`, whose coordinates are chart points (the painter scaled by the
 // recipe's scale factor). Only what falls into `visible` (chart points) needs to show.

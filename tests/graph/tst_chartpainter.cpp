@@ -3,6 +3,7 @@
 #include "graph/chartpainter.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <limits>
@@ -120,6 +121,36 @@ private Q_SLOTS:
         const QImage picture = render(build(sounding, inputs));
         QVERIFY(!shows(picture, 0xCC0000));
         QVERIFY(shows(picture, 0x0000CC));
+    }
+
+    // A title keeps to the room beside its axis, whatever its words, and loses no character.
+    void titleLinesKeepToTheirRoom_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("room");
+        QTest::addColumn<QStringList>("expected"); // empty: cut to the room
+        QTest::newRow("fits") << "Voima\n(kN)" << 60.0 << QStringList{"Voima", "(kN)"};
+        QTest::newRow("broken at blanks")
+            << "Pore water pressure (bar)" << 60.0
+            << QStringList{"Pore", "water", "pressure", "(bar)"};
+        QTest::newRow("one long word") << "Tunkeutumisnopeus\n(s/20cm)" << 48.0 << QStringList{};
+        QTest::newRow("no room for a character") << "Wm" << 1.0 << QStringList{"W", "m"};
+    }
+    void titleLinesKeepToTheirRoom() {
+        QFETCH(QString, title);
+        QFETCH(double, room);
+        QFETCH(QStringList, expected);
+        const QFontMetricsF metrics(chartFont(9));
+        const QStringList lines = titleLines(title, metrics, room);
+        if (!expected.isEmpty())
+            QCOMPARE(lines, expected);
+        QVERIFY(lines.size() > 1);
+        for (const QString& line : lines) {
+            if (line.size() > 1)
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        }
+        QString withoutBreaks = title;
+        withoutBreaks.remove(u'\n').remove(u' ');
+        QCOMPARE(lines.join(QString()), withoutBreaks);
     }
 
     void chartTextsUseTheChartFont() {
