@@ -461,8 +461,10 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
         else if (high < 0 && high >= low * rule.zeroAffinity)
             high = 0;
     }
+    // A flat range runs to its value + 1; for a value so large that adding 1 changes nothing,
+    // to a value a little above it.
     if (high - low <= 0)
-        high = low + 1;
+        high = std::max(low + 1, low + std::abs(low) * 1e-9);
     const double span = high - low;
     high += rule.topExtension * span;
     low -= rule.bottomExtension * span;

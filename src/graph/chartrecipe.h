@@ -38,18 +38,14 @@ using Paint = std::variant<Colour, Gradient>;
 struct PlotArea {
     QRect rect;
     Colour background = 0xFFFFFF;
-    Colour alternateBackground = defaultColour;
     Colour edge = defaultColour;
     Colour horizontalGrid = defaultColour;
     Colour verticalGrid = defaultColour;
-    Colour minorHorizontalGrid = defaultColour;
-    Colour minorVerticalGrid = defaultColour;
 };
 
 // Legend entries stand in a row whose anchor point is given by `alignment` (2: bottom centre).
 struct Legend {
     QPoint at;
-    bool vertical = false;
     double fontSize = 10;
     int alignment = 2;
     Colour background = defaultColour;
@@ -83,7 +79,6 @@ struct Axis {
     std::optional<AutoScale> autoScale;
     double labelFontSize = 9;
     Colour labelFontColour = textColour;
-    double labelAngle = 0;
     std::optional<bool> indent;
     std::optional<QMargins> margin; // left and right ends of an x axis, in points
 };
@@ -103,7 +98,6 @@ struct Layer {
     QList<double> data;
     Paint paint = Colour(0);
     QString name; // the legend entry
-    int depth = 0;
     int lineWidth = 1;
     int barWidth = 0; // 0: the painter's own width
     int yAxis = 0;    // index into Recipe::yAxes
@@ -127,7 +121,6 @@ struct Recipe {
     double scaleFactor = 1; // device pixels per point
     Colour background = 0xCCCCCC;
     Colour edge = 0xCCCCCC;
-    int raisedEffect = 0;
     double legendFontSize = 10;
     double titleFontSize = 9;
     double labelFontSize = 9;

@@ -148,6 +148,11 @@ void GraphPage::selectXAxis(int index) {
         button->setChecked(true);
 }
 
+void GraphPage::selectStoredXAxis() {
+    // Only a stored 1 chooses the time axis; the stored text is left as it is.
+    selectXAxis(EasyPrefs::GetPrefNumber(xAxisKey, 0) == 1 ? 1 : 0);
+}
+
 void GraphPage::drawGraph() {
     purheGraph();
     if (!pic)
@@ -215,8 +220,7 @@ void GraphPage::cMetroButton11_Action() {
 
 void GraphPage::xButton_Action(int index) {
     EasyPrefs::SetPrefNumber(xAxisKey, index);
-    purheGraph();
-    canvas->update();
+    drawGraph();
 }
 
 void GraphPage::CheckLayer_Action() {

@@ -41,6 +41,8 @@ public:
     void setSounding(KairausPtr record);
     // Selects x-axis member 0 (depth) or 1 (time) without storing the choice or drawing.
     void selectXAxis(int index);
+    // Selects the x axis the preferences hold, as a new window starts with.
+    void selectStoredXAxis();
 
     // Draws the chart anew, fits the scroll bar to it and repaints: the window's refresh.
     void drawGraph();

@@ -1,6 +1,5 @@
 #include "sounding/datawindow.h"
 
-#include "app/easyprefs.h"
 #include "app/messages.h"
 #include "app/seams.h"
 #include "app/timerintervals.h"
@@ -93,8 +92,7 @@ void dataWindow::Event_Open() {
 void dataWindow::setOKairaus(KairausPtr record) {
     moKairaus = std::move(record);
     mGraph->setSounding(moKairaus);
-    // Only a stored 1 chooses the time axis.
-    mGraph->selectXAxis(EasyPrefs::GetPrefNumber(QStringLiteral("xaxis"), 0) == 1 ? 1 : 0);
+    mGraph->selectStoredXAxis();
     paivita();
 }
 
@@ -143,12 +141,6 @@ void dataWindow::drawGraph() {
     mGraph->drawGraph();
 }
 
-void dataWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (moKairaus)
-        drawGraph();
-}
-
 void dataWindow::TextField1_TextChange(int index) {
     if (!moKairaus)
         return;
@@ -165,9 +157,8 @@ void dataWindow::aloitusPopup_Change() {
     if (!moKairaus)
         return;
     // A code without an entry shows the heading; showing it stores nothing.
-    const int index = mAloitusPopup->currentIndex();
-    if (index != soundingedits::popupIndexFor(moKairaus->aodata1, mAloitusPopup->count()))
-        soundingedits::storeStartCode(*moKairaus, index);
+    soundingedits::chooseStartCode(*moKairaus, mAloitusPopup->currentIndex(),
+                                   mAloitusPopup->count());
     if (!fillingControls)
         showPreview();
 }
@@ -175,9 +166,8 @@ void dataWindow::aloitusPopup_Change() {
 void dataWindow::lopetusPopup_Change() {
     if (!moKairaus)
         return;
-    const int index = mLopetusPopup->currentIndex();
-    if (index != soundingedits::popupIndexFor(moKairaus->aodata2(), mLopetusPopup->count()))
-        soundingedits::storeStopCode(*moKairaus, index);
+    soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
+                                  mLopetusPopup->count());
     if (!fillingControls)
         showPreview();
 }
@@ -196,8 +186,7 @@ void dataWindow::syvyysPopup_Change() {
 
 void dataWindow::loadRow(qsizetype row) {
     const Kairaus& record = *moKairaus;
-    const bool held = row >= 0 && row < record.rowCount() && row < record.idata2.size() &&
-                      row < record.idata3.size() && row < record.tx.size();
+    const bool held = soundingedits::holdsRow(record, row);
     // The load's own changes store nothing; the guard ends with the load, since a control given
     // the value it already holds raises no change at all.
     syvVaihtuu = true;
@@ -212,22 +201,16 @@ void dataWindow::loadRow(qsizetype row) {
 void dataWindow::maalajiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
-    const qsizetype row = selectedRow();
-    const int index = mMaalajiPopup->currentIndex();
-    if (row >= 0 && row < moKairaus->idata2.size() &&
-        index != soundingedits::popupIndexFor(moKairaus->idata2[row], mMaalajiPopup->count()))
-        soundingedits::storeSoilCode(*moKairaus, row, index);
+    soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
+                                  mMaalajiPopup->count());
     showPreview();
 }
 
 void dataWindow::kommenttiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
-    const qsizetype row = selectedRow();
-    const int index = mKommenttiPopup->currentIndex();
-    if (row >= 0 && row < moKairaus->idata3.size() &&
-        index != soundingedits::popupIndexFor(moKairaus->idata3[row], mKommenttiPopup->count()))
-        soundingedits::storeCommentCode(*moKairaus, row, index);
+    soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
+                                     mKommenttiPopup->count());
     showPreview();
 }
 

@@ -16,11 +16,6 @@ QString withoutLineEnds(QString text) {
     return text;
 }
 
-bool holdsRow(const Kairaus& record, qsizetype row) {
-    return row >= 0 && row < record.rowCount() && row < record.idata2.size() &&
-           row < record.idata3.size() && row < record.tx.size();
-}
-
 // Replaces one field of a raw data line, keeping every other field and the number of fields.
 void replaceField(QString& line, qsizetype field, const QString& value) {
     QStringList fields = line.split(QLatin1Char(','));
@@ -37,6 +32,11 @@ bool changed(Kairaus& record, bool differs) {
 }
 
 } // namespace
+
+bool holdsRow(const Kairaus& record, qsizetype row) {
+    return row >= 0 && row < record.rowCount() && row < record.idata2.size() &&
+           row < record.idata3.size() && row < record.tx.size();
+}
 
 bool storeHeaderLine(Kairaus& record, int line, const QString& text) {
     if (line < 0 || line >= editableHeaderLines)
@@ -100,6 +100,24 @@ QString storableFreeText(const QString& text) {
 
 int popupIndexFor(qint64 code, int entries) {
     return code >= 0 && code < entries ? int(code) : 0;
+}
+
+bool chooseStartCode(Kairaus& record, int index, int entries) {
+    return index != popupIndexFor(record.aodata1, entries) && storeStartCode(record, index);
+}
+
+bool chooseStopCode(Kairaus& record, int index, int entries) {
+    return index != popupIndexFor(record.aodata2(), entries) && storeStopCode(record, index);
+}
+
+bool chooseSoilCode(Kairaus& record, qsizetype row, int index, int entries) {
+    return holdsRow(record, row) && index != popupIndexFor(record.idata2[row], entries) &&
+           storeSoilCode(record, row, index);
+}
+
+bool chooseCommentCode(Kairaus& record, qsizetype row, int index, int entries) {
+    return holdsRow(record, row) && index != popupIndexFor(record.idata3[row], entries) &&
+           storeCommentCode(record, row, index);
 }
 
 QList<qsizetype> listedDepthRows(const Kairaus& record) {

@@ -39,6 +39,17 @@ bool storeFreeText(Kairaus& record, qsizetype row, const QString& text);
 // The free text as it is stored.
 QString storableFreeText(const QString& text);
 
+// Whether the record holds data row `row` in every list that the row edits change.
+bool holdsRow(const Kairaus& record, qsizetype row);
+
+// A choice at `index` in a code pop-up of `entries` entries (the heading at 0). The chosen code is
+// stored only when the choice differs from what the stored code shows: a code without an entry
+// shows the heading, and showing it, or choosing the heading then, stores nothing.
+bool chooseStartCode(Kairaus& record, int index, int entries);
+bool chooseStopCode(Kairaus& record, int index, int entries);
+bool chooseSoilCode(Kairaus& record, qsizetype row, int index, int entries);
+bool chooseCommentCode(Kairaus& record, qsizetype row, int index, int entries);
+
 // The pop-up index that shows `code` in a code pop-up of `entries` entries (the heading at 0): the
 // code itself, or the heading for a code that has no entry.
 int popupIndexFor(qint64 code, int entries);

@@ -47,6 +47,8 @@ private Q_SLOTS:
         QTest::newRow("no value") << infinity << -infinity << 0.2 << 1.0 << 0.0 << 1.0;
         QTest::newRow("flat positive starts at zero") << 7.0 << 7.0 << 0.0 << 1.0 << 0.0 << 8.0;
         QTest::newRow("flat runs to its value + 1") << 7.0 << 7.0 << 0.0 << 0.0 << 7.0 << 8.0;
+        QTest::newRow("flat, too large to add 1 to")
+            << 1e17 << 1e17 << 0.0 << 0.0 << 1e17 << 1e17 + 1e8;
         QTest::newRow("flat zero") << 0.0 << 0.0 << 0.0 << 1.0 << 0.0 << 1.0;
         QTest::newRow("top extension") << 0.0 << 10.0 << 0.2 << 1.0 << 0.0 << 12.0;
         QTest::newRow("negative values end at zero") << -9.0 << -3.0 << 0.0 << 1.0 << -10.0 << 0.0;

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void rowEditOutsideTheRecordStoresNothing_data();
     void rowEditOutsideTheRecordStoresNothing();
     void headerAndCodeStoresMarkOnlyARealChange();
+    void codeWithoutAnEntryIsKeptUntilAnotherIsChosen();
     void depthListRows_data();
     void depthListRows();
 };
@@ -136,6 +137,30 @@ void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
     QVERIFY(record.unsavedEdits);
     QVERIFY(!soundingedits::storeHeaderLine(record, 13, QStringLiteral("not shown")));
     QCOMPARE(record.info[13], QString());
+}
+
+void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
+    constexpr int soilEntries = 57;
+    constexpr int startEntries = 7;
+    Kairaus record = readRecord(fieldworkSounding(2, 3));
+    QVERIFY(soundingedits::storeSoilCode(record, 1, 58));
+    record.aodata1 = 8;
+    record.unsavedEdits = false;
+
+    // The pop-ups show their headings for these codes: showing or choosing the heading keeps them.
+    QVERIFY(!soundingedits::chooseSoilCode(record, 1, 0, soilEntries));
+    QVERIFY(!soundingedits::chooseStartCode(record, 0, startEntries));
+    QCOMPARE(record.idata2[1], 58);
+    QCOMPARE(record.aodata1, 8);
+    QVERIFY(!record.unsavedEdits);
+
+    // Another entry replaces them; a row the record does not hold stores nothing.
+    QVERIFY(soundingedits::chooseSoilCode(record, 1, 5, soilEntries));
+    QVERIFY(soundingedits::chooseStartCode(record, 3, startEntries));
+    QVERIFY(!soundingedits::chooseCommentCode(record, 3, 2, 10));
+    QCOMPARE(record.idata2[1], 5);
+    QCOMPARE(record.aodata1, 3);
+    QVERIFY(record.unsavedEdits);
 }
 
 void SoundingEditsTest::depthListRows_data() {
