@@ -33,12 +33,15 @@ QByteArray formBody(const FormFields& fields) {
 
 namespace {
 
-// A failure the network reports about a reply that arrived whole: an HTTP status outside 2xx.
-bool isStatusError(QNetworkReply::NetworkError error) {
-    return (error >= QNetworkReply::ContentAccessDenied &&
-            error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::ProtocolInvalidOperationError &&
-            error <= QNetworkReply::UnknownServerError);
+// A failure the network reports about a reply that arrived whole: an error status (400 and
+// above). The same error numbers also stand for replies the network could not take in, such as a
+// body whose content encoding it failed to decode; those come with a status of 2xx.
+bool isStatusError(QNetworkReply::NetworkError error, const QVariant& status) {
+    const bool statusKind = (error >= QNetworkReply::ContentAccessDenied &&
+                             error <= QNetworkReply::UnknownContentError) ||
+                            (error >= QNetworkReply::ProtocolInvalidOperationError &&
+                             error <= QNetworkReply::UnknownServerError);
+    return statusKind && status.isValid() && status.toInt() >= 400;
 }
 
 } // namespace
@@ -125,7 +128,7 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
     }
     if (failure != 0)
         result.errorCode = failure;
-    else if (error == QNetworkReply::NoError || (status.isValid() && isStatusError(error)))
+    else if (error == QNetworkReply::NoError || isStatusError(error, status))
         result.errorCode = 0;
     else
         result.errorCode = int(error);

@@ -37,7 +37,7 @@ private:
             sendMore();
             return;
         }
-        socket->write(statusLine(reply.status) + "Content-Length: " +
+        socket->write(statusLine(reply.status) + reply.headers + "Content-Length: " +
                       QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
         if (reply.ending == Ending::CutShort)
             remaining = reply.body.left(reply.body.size() / 2);

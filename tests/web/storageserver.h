@@ -29,6 +29,7 @@ public:
         int pieces = 1;       // the body in this many pieces,
         int pieceDelayMs = 0; // this far apart
         Ending ending = Ending::Whole;
+        QByteArray headers = {}; // further header lines, each ended by CR LF
     };
     struct Request {
         QByteArray method;

@@ -161,6 +161,11 @@ void HttpClientTest::replies_data() {
                                              << HttpClient::timedOutCode << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
                                << int(QNetworkReply::RemoteHostClosedError) << 200 << QByteArray();
+    // The network decodes such a body itself, and a damaged one arrives empty with status 200.
+    QTest::newRow("damaged content encoding")
+        << StorageServer::Reply{200, "\x1f\x8b\x08\x00damaged", 0, 1, 0, Ending::Whole,
+                                "Content-Encoding: gzip\r\n"}
+        << int(QNetworkReply::UnknownContentError) << 200 << QByteArray();
     QTest::newRow("body over 64 MiB") << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless}
                                       << HttpClient::bodyTooLargeCode << 200 << QByteArray();
 }
