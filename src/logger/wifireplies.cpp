@@ -1,9 +1,9 @@
 #include "logger/wifireplies.h"
 
 #include "app/filenames.h"
+#include "app/wholefile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 WifiReplies::WifiReplies(std::function<QString()> folder, qsizetype cap, QObject* parent)
     : QObject(parent)
@@ -55,9 +55,7 @@ WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) cons
             report.failed << file.name;
             continue;
         }
-        QSaveFile saved(filenames::inFolder(folder, file.name));
-        const bool ok = saved.open(QIODevice::WriteOnly) &&
-                        saved.write(file.content) == file.content.size() && saved.commit();
+        const bool ok = wholefile::write(filenames::inFolder(folder, file.name), file.content);
         (ok ? report.written : report.failed) << file.name;
     }
     return report;

@@ -4,12 +4,12 @@
 #include "app/messages.h"
 #include "app/seams.h"
 #include "app/textrules.h"
+#include "app/wholefile.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -77,13 +77,8 @@ bool Kairaus::getFileLocal() {
 }
 
 bool Kairaus::saveFileLocal() {
-    // Written to a temporary file that replaces the old one only when complete, so a failed
-    // write leaves the old file whole. The flush is checked on its own: a commit does not notice
-    // that buffered bytes could not be written.
-    QSaveFile file(localFile);
-    const QByteArray bytes = textrules::encodeLines(soundingfileformat::textOf(*this));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
+    // A failed write leaves the old file whole.
+    if (!wholefile::write(localFile, textrules::encodeLines(soundingfileformat::textOf(*this)))) {
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return false;
     }

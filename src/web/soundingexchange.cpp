@@ -3,6 +3,8 @@
 #include "app/filenames.h"
 #include "app/messages.h"
 #include "app/seams.h"
+#include "app/textrules.h"
+#include "app/wholefile.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
 #include "web/gzip.h"
@@ -12,7 +14,6 @@
 #include "web/webstorage.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -22,13 +23,6 @@ namespace {
 
 void show(const QString& text) {
     seams::get<Messages>().showMessage(text);
-}
-
-// Replaces the file at `path` with the bytes only once they are all written.
-bool writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           file.commit();
 }
 
 } // namespace
@@ -47,7 +41,7 @@ void getInfo(Kairaus& record, HttpClient& client) {
 
 bool sendAllWeb(const Kairaus& record, HttpClient& client) {
     const std::optional<QByteArray> payload =
-        gzip::compress(soundingfileformat::textOf(record).toUtf8());
+        gzip::compress(textrules::encodeLines(soundingfileformat::textOf(record)));
     if (!payload ||
         !webreplies::uploadAccepted(WebStorage(client).upload(record.fName(), *payload))) {
         show(webmessages::saveFailed);
@@ -94,7 +88,7 @@ bool downloadInto(const QString& folder, const QString& name, HttpClient& client
     const HttpReply reply = WebStorage(client).download(name);
     const std::optional<QString> text = webreplies::soundingTextOf(reply, true);
     if (!text || !webreplies::holdsHeader(*text) || !QDir().mkpath(folder) ||
-        !writeWhole(filenames::inFolder(folder, name), text->toUtf8())) {
+        !wholefile::write(filenames::inFolder(folder, name), textrules::encodeLines(*text))) {
         show(webmessages::downloadFailed);
         return false;
     }
@@ -103,7 +97,7 @@ bool downloadInto(const QString& folder, const QString& name, HttpClient& client
 
 bool saveStoredText(const QString& name, const QString& path, HttpClient& client) {
     const HttpReply reply = WebStorage(client).fileText(name);
-    if (!reply.succeeded() || webreplies::isNo(reply.body) || !writeWhole(path, reply.body)) {
+    if (!reply.succeeded() || webreplies::isNo(reply.body) || !wholefile::write(path, reply.body)) {
         show(webmessages::saveFailed);
         return false;
     }

@@ -1,3 +1,4 @@
+#include "../record/filesizelimit.h"
 #include "app/filenames.h"
 #include "logger/loggerfilelist.h"
 #include "logger/wififraming.h"
@@ -323,6 +324,21 @@ void WifiMessagesTest::repliesReportFilesNotWritten() {
     QCOMPARE(report.failed, QStringList{"taken.vornu"});
     QCOMPARE(report.written, QStringList{"free.vornu"});
     QVERIFY(QFileInfo(folder.filePath("taken.vornu")).isDir());
+
+    // A write that fails at its last flush (a file larger than the disk allows) keeps the old file.
+    writeBytes(folder.filePath("kept.vornu"), "old");
+    {
+        const FileSizeLimit limit(1024);
+        QFile probe(folder.filePath("probe"));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        QVERIFY(probe.write(QByteArray(4096, 'x')) != 4096 || !probe.flush());
+        probe.close();
+        probe.remove();
+        QVERIFY(replies.receive(
+            SimulatedWifiLogger::filesMessage({{"kept.vornu", QByteArray(4096, 'n')}})));
+    }
+    QCOMPARE(received[1][0].value<ReceivedFilesReport>().failed, QStringList{"kept.vornu"});
+    QCOMPARE(readBytes(folder.filePath("kept.vornu")), QByteArray("old"));
 
     // No data folder: nothing is written, not into the working directory either.
     WifiReplies unplaced([] { return QString(); });
