@@ -78,6 +78,13 @@ void JobListBox::paintEvent(QPaintEvent* event) {
     style()->drawControl(QStyle::CE_ShapedFrame, &border, &painter, this);
 }
 
+void JobListBox::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    // Scrolling moves the painted pixels, the border with them: the whole inside is painted again
+    // so that the border stays at the edges.
+    viewport()->update();
+}
+
 void JobListBox::drawBranches(QPainter* painter, const QRect& rect,
                               const QModelIndex& index) const {
     // The indent of a selected point row belongs to its selection fill; nothing else is drawn

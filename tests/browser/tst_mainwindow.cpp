@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void paintingTagsThePointRows();
     void controlsAtCreation();
     void captionsInTheSystemLanguage();
+    void scrolledListKeepsItsBorderAtTheEdges();
     void controlsFollowTheWindowSize_data();
     void controlsFollowTheWindowSize();
     void closingClosesThePreferencesAndQuits();
@@ -187,6 +190,34 @@ void MainWindowTest::controlsAtCreation() {
     for (const QPoint edge : {QPoint(0, list.height() / 2), QPoint(list.width() - 1, 100),
                               QPoint(100, 0), QPoint(100, list.height() - 1)})
         QVERIFY(list.pixelColor(edge) != inside);
+}
+
+void MainWindowTest::scrolledListKeepsItsBorderAtTheEdges() {
+    OpenedMainWindow opened;
+    QStringList names;
+    for (int job = 1; job <= 60; ++job)
+        names << QStringLiteral("%1_1_a.vornu").arg(job);
+    opened.addSoundings(names);
+    MainWindow& window = opened.window();
+    window.getList();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    JobListBox* list = window.Listbox1();
+    QVERIFY(list->verticalScrollBar()->maximum() > 3);
+
+    list->verticalScrollBar()->setValue(3);
+    QTest::qWait(50);
+    // What the screen shows of the list's inside equals the inside painted afresh.
+    QWidget* inside = list->viewport();
+    const QPoint at = inside->mapTo(&window, QPoint(0, 0));
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId(), at.x(), at.y(), inside->width(),
+                                          inside->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = inside->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), painted.size());
+    QVERIFY(shown == painted);
 }
 
 void MainWindowTest::captionsInTheSystemLanguage() {
