@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -32,12 +33,16 @@ QStringList fileNames(const QString& folder, bool (*wanted)(QStringView name)) {
     QStringList names;
     if (!dir)
         return names;
-    while (const dirent* entry = readdir(dir.get())) {
+    for (;;) {
+        // The end of the folder and a failed read both give no entry; only a failure sets errno.
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry)
+            return errno == 0 ? names : QStringList();
         const QString name = QFile::decodeName(entry->d_name);
         if (wanted(name) && !isFolder(encodedFolder, *entry))
             names.append(name);
     }
-    return names;
 }
 
 } // namespace folderentries

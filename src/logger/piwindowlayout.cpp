@@ -3,11 +3,10 @@
 #include "app/customcanvas.h"
 #include "app/iconset.h"
 #include "app/kielet.h"
-#include "app/seams.h"
 #include "browser/busywheel.h"
 #include "logger/loggerfiledelegate.h"
-#include "logger/loggernetwork.h"
 #include "logger/piwindow.h"
+#include "logger/wififraming.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -63,6 +62,9 @@ void PiWindow::CreateControls() {
     anchors->place(listbox1, {119, 0, 398, 534}, A::Left | A::Top | A::Right | A::Bottom);
 
     tcpSocket1 = new QTcpSocket(this);
+    // The socket takes no more than the window's buffer may hold: while the window is not reading
+    // (a message box is open), the logger is held back instead of filling memory.
+    tcpSocket1->setReadBufferSize(WifiFraming::defaultCap);
 
     rectangle1 = new QFrame(this);
     rectangle1->setAutoFillBackground(true);

@@ -54,7 +54,8 @@ void RawWindow::PushButton1_Action() {
         messages.showMessage(outcome.text());
         return;
     case ConversionOutcome::Result::Failed:
-        // Nothing is lost: the text stays, and the files written before the failure remain.
+        // Nothing is lost: the text stays, and every record that could be written was written; a
+        // second OK writes those again under numbered names.
         messages.showMessage(outcome.text());
         if (outcome.recordsSkipped)
             messages.showMessage(Kielet::loc_recordsskipped());
