@@ -20,3 +20,22 @@ private:
     QTimer turn;
     int step = 0;
 };
+
+// Shows a busy wheel while it lives; every way out hides it again.
+class BusyWhile {
+public:
+    explicit BusyWhile(QWidget* shown)
+        : wheel(shown) {
+        if (wheel)
+            wheel->show();
+    }
+    ~BusyWhile() {
+        if (wheel)
+            wheel->hide();
+    }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    QWidget* wheel;
+};

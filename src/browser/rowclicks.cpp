@@ -55,11 +55,10 @@ void MainWindow::showLocalHeader(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record)
         return;
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     // A header not read yet is read now; a failed read leaves the panel as it was.
     if (!record->info[0].isEmpty() || record->getFileLocal())
         showHeader(*record);
-    progressWheel1->hide();
 }
 
 void MainWindow::showHeader(const Kairaus& record) {

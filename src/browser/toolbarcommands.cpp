@@ -43,18 +43,16 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::cMetroButton1_Action() {
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     relist();
-    progressWheel1->hide();
 }
 
 void MainWindow::cMetroButton2_Action() {
     if (listbox1->selectionIndex() < 0)
         return;
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     for (const KairausPtr& record : selectedRecords())
         openSoundingWindow(record);
-    progressWheel1->hide();
 }
 
 void MainWindow::cMetroButton3_Action() {
@@ -69,18 +67,16 @@ void MainWindow::cMetroButton3_Action() {
         relist();
     } else if (isChosen(preferences.VirudEersion(1))) {
         readWindow().exec();
-        progressWheel1->show();
+        const BusyWhile busy(progressWheel1);
         relist();
-        progressWheel1->hide();
     }
 }
 
 void MainWindow::cMetroButton4_Action() {
     if (listbox1->selectionIndex() < 0)
         return;
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     export_tek();
-    progressWheel1->hide();
 }
 
 void MainWindow::cMetroButton5_Action() {

@@ -31,11 +31,10 @@ void MainWindow::showWebHeader(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record || !webAccess())
         return;
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     if (record->info[0].isEmpty())
         soundingexchange::getInfo(*record, httpSocket1);
     showHeader(*record);
-    progressWheel1->hide();
 }
 
 void MainWindow::downloadSounding(int row) {
@@ -44,17 +43,16 @@ void MainWindow::downloadSounding(int row) {
         return;
     // Downloads go to the default data folder, which the list shows from now on.
     dFolder = defaultDataFolder();
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     if (soundingexchange::downloadInto(dFolder, record->fName(), httpSocket1))
         relist();
-    progressWheel1->hide();
 }
 
 void MainWindow::uploadSounding(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record)
         return;
-    progressWheel1->show();
+    const BusyWhile busy(progressWheel1);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
     // with an empty one.
     if (!record->info[0].isEmpty() || record->getFileLocal())
@@ -62,7 +60,6 @@ void MainWindow::uploadSounding(int row) {
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);
     relist();
-    progressWheel1->hide();
 }
 
 bool MainWindow::deleteStoredSounding(const Kairaus& record) {

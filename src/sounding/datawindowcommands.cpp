@@ -20,25 +20,6 @@ constexpr int editorPage = 0;
 constexpr int graphPageIndex = 1;
 constexpr int teklaTab = 1;
 
-// Shows a busy wheel while it lives; every way out hides it again.
-class BusyWhile {
-public:
-    explicit BusyWhile(BusyWheel* shown)
-        : wheel(shown) {
-        if (wheel)
-            wheel->show();
-    }
-    ~BusyWhile() {
-        if (wheel)
-            wheel->hide();
-    }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-
-private:
-    BusyWheel* wheel;
-};
-
 } // namespace
 
 void dataWindow::cMetroButton1_Action() {
