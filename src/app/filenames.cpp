@@ -6,12 +6,14 @@
 
 namespace filenames {
 
+bool isForbiddenInName(QChar c) {
+    return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+}
+
 bool isPlainFileName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
-    });
+    return std::none_of(name.begin(), name.end(), isForbiddenInName);
 }
 
 QString inFolder(const QString& folder, const QString& name) {

@@ -6,6 +6,10 @@
 // and the paths they take inside a folder.
 namespace filenames {
 
+// Whether `c` may not stand in a file name of a folder's own: "/", "\", NUL and control
+// characters.
+bool isForbiddenInName(QChar c);
+
 // A received name that names a file of its folder itself: not empty, not "." or "..", and free of
 // "/", "\", NUL and control characters.
 bool isPlainFileName(const QString& name);

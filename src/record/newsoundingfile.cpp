@@ -15,7 +15,7 @@ bool taken(const QString& path) {
 
 QString safeName(QString text) {
     for (QChar& c : text) {
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+        if (filenames::isForbiddenInName(c))
             c = u'-';
     }
     return text;

@@ -7,16 +7,16 @@
 namespace webreplies {
 
 std::optional<std::array<QString, headerReplyLines>> headerLinesOf(const QByteArray& body) {
-    const QList<QByteArray> pieces = body.split('\n');
+    // Decoded as one text, so that only the reply's own byte-order mark is dropped.
+    const QStringList pieces = textrules::decodeLines(body).split(u'\n');
     if (pieces.size() != headerReplyLines)
         return std::nullopt;
     std::array<QString, headerReplyLines> lines;
     for (int i = 0; i < headerReplyLines; ++i) {
-        QByteArray piece = pieces[i];
+        lines[i] = pieces[i];
         // A header line never keeps part of a line end: saved, it would become two lines.
-        if (piece.endsWith('\r'))
-            piece.chop(1);
-        lines[i] = textrules::decodeLines(piece);
+        if (lines[i].endsWith(u'\r'))
+            lines[i].chop(1);
     }
     return lines;
 }
