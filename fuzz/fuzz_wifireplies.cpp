@@ -14,8 +14,8 @@
 
 namespace {
 
-// Small, so the fuzzer reaches the give-up path.
-constexpr qsizetype cap = 64 * 1024;
+// Small, so that inputs of the fuzzer's usual length reach the give-up path.
+constexpr qsizetype cap = 512;
 
 void ensureApplication() {
     if (QCoreApplication::instance())

@@ -16,7 +16,7 @@ namespace fuzzsupport {
 // of the process.
 TestSeams& seams();
 
-// The fuzzer's input as bytes (no copy) and as text decoded as UTF-8.
+// The fuzzer's input as bytes (no copy).
 QByteArray bytesOf(const uint8_t* data, size_t size);
 
 // Reports the broken rule with the input's context and aborts.
