@@ -13,13 +13,6 @@ void SimulatedWifiLogger::addFile(const QString& name, const QByteArray& content
     stored << StoredFile{name, content, time};
 }
 
-QStringList SimulatedWifiLogger::fileNames() const {
-    QStringList names;
-    for (const StoredFile& file : stored)
-        names << file.name;
-    return names;
-}
-
 bool SimulatedWifiLogger::connected() const {
     return client && client->state() == QAbstractSocket::ConnectedState;
 }
@@ -51,7 +44,6 @@ void SimulatedWifiLogger::read() {
         pendingRequest.remove(0, end + 3);
         requests << request;
         answer(request);
-        Q_EMIT requestReceived(request);
     }
 }
 

@@ -36,7 +36,6 @@ public:
     quint16 port() const { return server.serverPort(); }
 
     void addFile(const QString& name, const QByteArray& content, qint64 time);
-    QStringList fileNames() const;
 
     // The client is connected.
     bool connected() const;
@@ -68,9 +67,6 @@ public:
     QByteArray fileListMessage() const;
     // A "put" message of name and content pairs, names used as given.
     static QByteArray filesMessage(const QList<std::pair<QString, QByteArray>>& files);
-
-Q_SIGNALS:
-    void requestReceived(const QByteArray& request);
 
 private:
     void accept();
