@@ -95,10 +95,6 @@ struct Method {
     bool pressHammerXAxis = false; // the x axis of the depth chart has no indent, margins 5
 };
 
-// The weight and vibratory force is held in kN and charted in kilograms, as it is captioned and
-// exported.
-constexpr double kilogramsPerKilonewton = 102;
-
 QString fixedFlushingPressureTitle() {
     return QStringLiteral("Huuhtelu\npaine\n(bar)");
 }
@@ -117,8 +113,9 @@ const Method& pressHammer() {
 
 const Method& weightAndVibratory() {
     static const Method method{{
+        // Held in kN, charted in kilograms as it is captioned and exported.
         Series(Kielet::loc_voima, Kielet::loc_kg, &Kairaus::dataVoima, leftAxis, 0xCC0000, 0.2, 0.1)
-            .scaled(kilogramsPerKilonewton),
+            .scaled(Kairaus::kilogramsPerKilonewton),
         Series(Kielet::loc_puolikierros, Kielet::loc_20cm, &Kairaus::data8, rightAxis, 0x008000, 0.2,
          0.1),
         Series(Kielet::loc_pyoritys, Kielet::loc_rpm, &Kairaus::data7, addedLeft50, 0x0000CC, 0.2, 0.1),

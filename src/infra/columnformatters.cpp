@@ -2,6 +2,7 @@
 
 #include "app/textrules.h"
 #include "infra/numbertext.h"
+#include "record/kairaus.h"
 
 namespace exporttext {
 
@@ -34,7 +35,7 @@ QString pharvo1(const ExportRow& row) {
 }
 
 QString tarkka(double force, const ExportSettings& settings) {
-    const double load = 102.0 * force;
+    const double load = Kairaus::kilogramsPerKilonewton * force;
     if (settings.checkTarkka)
         return numbertext::withPicture(load, u"###");
     if (load > 75)

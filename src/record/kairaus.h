@@ -14,6 +14,8 @@
 class Kairaus {
 public:
     static constexpr int headerLineCount = 20;
+    // Forces are held in kilonewtons; files and exports give them in kilograms.
+    static constexpr double kilogramsPerKilonewton = 102;
 
     // Header lines, kept verbatim: 0 project, 1 job, 2 point, 3 user, 4-6 X, Y, Z, 7 start depth
     // (cm), 8 date, 9 machine number, 10 transcript, 11 supervisor, 12 handler, 13-19 unused.

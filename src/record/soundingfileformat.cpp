@@ -92,12 +92,11 @@ qsizetype dataRowCount(LineCursor lines) {
 void appendDataRow(Kairaus& record, QStringView line, const LineFields& cut) {
     // The file holds centimetres and kilograms; the record holds metres and kilonewtons.
     constexpr double centimetresPerMetre = 100.0;
-    constexpr double kilogramsPerKilonewton = 102.0;
     const auto& fields = cut.fields;
 
     record.syv.append(val(fields[0]) / centimetresPerMetre);
-    record.data1.append(val(fields[1]) / kilogramsPerKilonewton);
-    record.data2.append(val(fields[2]) / kilogramsPerKilonewton);
+    record.data1.append(val(fields[1]) / Kairaus::kilogramsPerKilonewton);
+    record.data2.append(val(fields[2]) / Kairaus::kilogramsPerKilonewton);
     record.data3.append(val(fields[3]));
     record.data4.append(val(fields[4]));
     record.data5.append(val(fields[5]));
@@ -122,7 +121,7 @@ void appendDataRow(Kairaus& record, QStringView line, const LineFields& cut) {
     record.idata3.append(intVal(fields[24]));
     // Field 12 holding exactly "0" selects the first force and torque columns.
     const bool firstColumns = fields[12] == u"0";
-    record.dataVoima.append(val(fields[firstColumns ? 1 : 2]) / kilogramsPerKilonewton);
+    record.dataVoima.append(val(fields[firstColumns ? 1 : 2]) / Kairaus::kilogramsPerKilonewton);
     record.dataVaanto.append(val(fields[firstColumns ? 3 : 4]));
     record.tx.append(fields[25].toString());
     record.laji = intVal(fields[8]);

@@ -137,6 +137,10 @@ void dataWindow::showPreview() {
     textArea1->setPlainText(moKairaus->tekla);
 }
 
+BusyWheel* dataWindow::ProgressWheel2() const {
+    return mGraph->ProgressWheel2();
+}
+
 void dataWindow::drawGraph() {
     mGraph->drawGraph();
 }

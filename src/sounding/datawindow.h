@@ -2,9 +2,8 @@
 
 #include "browser/busywheel.h"
 #include "record/kairaus.h"
+#include "sounding/soundingedits.h"
 
-#include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,7 +33,7 @@ class dataWindow : public QWidget {
 public:
     static constexpr QSize designSize{1000, 630};
     static constexpr QSize smallestSize{800, 630};
-    static constexpr int headerRows = 13;
+    static constexpr int headerRows = soundingedits::editableHeaderLines;
     // The pop-ups' entries: the heading, then the rows of the code table that can be chosen.
     static constexpr int startEntries = 7;
     static constexpr int stopEntries = 9;
@@ -70,7 +69,7 @@ public:
     QComboBox* maalajiPopup() const { return mMaalajiPopup; }
     QComboBox* kommenttiPopup() const { return mKommenttiPopup; }
     QLineEdit* syvyysText() const { return mSyvyysText; }
-    BusyWheel* ProgressWheel2() const { return progressWheel2; }
+    BusyWheel* ProgressWheel2() const;
     QFrame* Separator1() const { return separators[0]; }
     QFrame* Separator2() const { return separators[1]; }
     QFrame* Separator3() const { return separators[2]; }
@@ -168,8 +167,6 @@ private:
     std::array<QFrame*, 4> separators{};
     BusyWheel* progressWheel1 = nullptr;
     GraphPage* mGraph = nullptr;
-    // The graph page's busy wheel, set by the graph page when it creates it.
-    QPointer<BusyWheel> progressWheel2;
     std::array<cMetroButton*, 6> toolbar{};
     QTimer freeTextTimer;
 

@@ -27,7 +27,7 @@ void dataWindow::cMetroButton1_Action() {
 }
 
 void dataWindow::cMetroButton7_Action() {
-    reload(progressWheel2);
+    reload(ProgressWheel2());
 }
 
 void dataWindow::reload(BusyWheel* wheel) {

@@ -112,7 +112,6 @@ void dataWindow::CreateControls() {
     createPreview(*anchors);
     createToolbar(*anchors);
     mGraph = new GraphPage(page1);
-    progressWheel2 = mGraph->ProgressWheel2();
 
     QWidget::setTabOrder(textField1.back(), mAloitusPopup);
     QWidget::setTabOrder(mAloitusPopup, mLopetusPopup);
