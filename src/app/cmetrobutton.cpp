@@ -158,3 +158,13 @@ void cMetroButton::paintEvent(QPaintEvent*) {
     painter.setFont(captionFont());
     painter.drawText(look.captionAt, mCaption);
 }
+
+cMetroButton* squareToolbarButton(QWidget* parent, const QString& caption, const QPixmap& icon) {
+    auto* button = new cMetroButton(parent);
+    button->setCaption(caption);
+    button->enabledIcon = icon;
+    button->disabledIcon = icon;
+    button->captionSize = 12;
+    button->typeSquare = true;
+    return button;
+}

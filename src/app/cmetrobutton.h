@@ -68,3 +68,8 @@ private:
     bool mDown = false;
     bool mHighlight = false;
 };
+
+// A toolbar button of the square layout, as the sounding, graph and WiFi windows have them: the
+// icon centred (the same picture enabled and disabled), the caption at the bottom left at 12
+// pixels.
+cMetroButton* squareToolbarButton(QWidget* parent, const QString& caption, const QPixmap& icon);

@@ -87,12 +87,7 @@ void GraphPage::createToolbar() {
         {Kielet::loc_info(), icons::info(), 889, A::Right | A::Bottom},
     }};
     for (std::size_t i = 0; i < designs.size(); ++i) {
-        auto* button = new cMetroButton(page);
-        button->setCaption(designs[i].caption);
-        button->disabledIcon = designs[i].icon;
-        button->enabledIcon = designs[i].icon;
-        button->captionSize = 12;
-        button->typeSquare = true;
+        cMetroButton* button = squareToolbarButton(page, designs[i].caption, designs[i].icon);
         anchors->place(button, {designs[i].left, 520, 100, 100}, designs[i].locks);
         toolbar[i] = button;
     }

@@ -25,16 +25,6 @@ constexpr int maximumSide = 32000;
 constexpr int listFontSize = 16;
 const QColor stripGrey(0xBF, 0xBF, 0xBF);
 
-cMetroButton* newToolbarButton(QWidget* window, const QString& caption, const QPixmap& icon) {
-    auto* button = new cMetroButton(window);
-    button->setCaption(caption);
-    button->captionSize = 12;
-    button->typeSquare = true;
-    button->enabledIcon = icon;
-    button->disabledIcon = icon;
-    return button;
-}
-
 } // namespace
 
 void PiWindow::CreateControls() {
@@ -87,9 +77,9 @@ void PiWindow::CreateControls() {
     anchors->place(progressWheel1, {501, 4, 16, 16}, A::Right | A::Top);
     progressWheel1->hide();
 
-    download = newToolbarButton(this, Kielet::loc_download(), icons::import());
+    download = squareToolbarButton(this, Kielet::loc_download(), icons::import());
     anchors->place(download, {7, 7, 100, 100}, A::Left | A::Top);
-    deletion = newToolbarButton(this, Kielet::loc_delete(), icons::delete_());
+    deletion = squareToolbarButton(this, Kielet::loc_delete(), icons::delete_());
     anchors->place(deletion, {7, 217, 100, 100}, A::Left | A::Top);
 
     // The logger's WiFi settings are kept out of sight.
@@ -116,7 +106,7 @@ void PiWindow::CreateControls() {
     customCanvas1 = new CustomCanvas(groupBox3);
     customCanvas1->setGeometry(10, 23, 80, 80);
 
-    selectAll = newToolbarButton(this, Kielet::loc_selectall(), icons::selectall());
+    selectAll = squareToolbarButton(this, Kielet::loc_selectall(), icons::selectall());
     anchors->place(selectAll, {7, 112, 100, 100}, A::Left | A::Top);
 
     // Handlers are attached once every control holds its design values.

@@ -68,7 +68,6 @@ const std::array<ToolbarButton, 6> toolbarDesign{{
 
 constexpr int toolbarTop = 520;
 constexpr int toolbarButtonSide = 100;
-constexpr int captionPixels = 12;
 
 // A field that keeps whatever text the program sets, however long: the text of a sounding's
 // header line is shown as it stands.
@@ -207,12 +206,7 @@ void dataWindow::createPreview(Anchors& anchors) {
 void dataWindow::createToolbar(Anchors& anchors) {
     for (std::size_t i = 0; i < toolbar.size(); ++i) {
         const ToolbarButton& design = toolbarDesign[i];
-        auto* button = new cMetroButton(page0);
-        button->setCaption(design.caption());
-        button->disabledIcon = design.picture();
-        button->enabledIcon = design.picture();
-        button->typeSquare = true;
-        button->captionSize = captionPixels;
+        cMetroButton* button = squareToolbarButton(page0, design.caption(), design.picture());
         anchors.place(button, {design.left, toolbarTop, toolbarButtonSide, toolbarButtonSide},
                       design.locks);
         toolbar[i] = button;
