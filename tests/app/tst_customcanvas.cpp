@@ -1,6 +1,6 @@
 #include "app/customcanvas.h"
-#include "app/scalefactor.h"
 #include "app/seams.h"
+#include "fixedscale.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -9,14 +9,6 @@
 #include <limits>
 
 namespace {
-
-class FixedScale final : public ScaleFactor {
-public:
-    explicit FixedScale(double ratio)
-        : scale(ratio) {}
-    double of(const QWidget&) const override { return scale; }
-    double scale;
-};
 
 const QColor ringBlue(0x02, 0x80, 0xE4);
 

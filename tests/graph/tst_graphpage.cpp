@@ -1,9 +1,9 @@
 #include "app/anchors.h"
 #include "app/cmetrobutton.h"
 #include "app/easyprefs.h"
-#include "app/scalefactor.h"
 #include "app/seams.h"
 #include "chartsoundings.h"
+#include "fixedscale.h"
 #include "graph/chartpainter.h"
 #include "graph/graphcanvas.h"
 #include "graph/graphpage.h"
@@ -15,14 +15,6 @@
 #include <QTest>
 
 namespace {
-
-class FixedScale final : public ScaleFactor {
-public:
-    explicit FixedScale(double ratio)
-        : scale(ratio) {}
-    double of(const QWidget&) const override { return scale; }
-    double scale;
-};
 
 // A graph page at the window's designed size, showing a press-hammer sounding.
 struct PageFixture {
