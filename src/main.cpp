@@ -1,3 +1,4 @@
+#include "app/applicationfont.h"
 #include "app/dialogmessages.h"
 #include "app/filetypes.h"
 #include "app/seams.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     FileTypes1::initialize();
     ViruDE application(argc, argv);
+    ViruDE::setFont(applicationFont());
     QTranslator translation;
     if (loadTranslation(translation, QLocale::system()))
         ViruDE::installTranslator(&translation);

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "app/seams.h"
 #include "app/timerintervals.h"
+#include "app/typedtextvalidator.h"
 #include "browser/mainwindow.h"
 #include "graph/graphpage.h"
 #include "infra/teklabuilder.h"
@@ -123,7 +124,7 @@ void dataWindow::paivita() {
         // own; it is built once, from the record as the controls leave it.
         const QScopedValueRollback filling(fillingControls, true);
         for (int line = 0; line < headerRows; ++line)
-            textField1[line]->setText(moKairaus->info[line]);
+            showKept(*textField1[line], moKairaus->info[line]);
         select(mAloitusPopup, moKairaus->aodata1);
         select(mLopetusPopup, moKairaus->aodata2());
     }
@@ -173,6 +174,27 @@ void dataWindow::lopetusPopup_Change() {
     soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
                                   mLopetusPopup->count());
     if (!fillingControls)
+        showPreview();
+}
+
+void dataWindow::aloitusPopup_Chosen(int index) {
+    if (moKairaus && soundingedits::storeStartCode(*moKairaus, index))
+        showPreview();
+}
+
+void dataWindow::lopetusPopup_Chosen(int index) {
+    if (moKairaus && soundingedits::storeStopCode(*moKairaus, index))
+        showPreview();
+}
+
+void dataWindow::maalajiPopup_Chosen(int index) {
+    if (!syvVaihtuu && moKairaus && soundingedits::storeSoilCode(*moKairaus, selectedRow(), index))
+        showPreview();
+}
+
+void dataWindow::kommenttiPopup_Chosen(int index) {
+    if (!syvVaihtuu && moKairaus &&
+        soundingedits::storeCommentCode(*moKairaus, selectedRow(), index))
         showPreview();
 }
 

@@ -117,6 +117,12 @@ private:
     void TextField1_TextChange(int index);
     void aloitusPopup_Change();
     void lopetusPopup_Change();
+    // The user chose a code pop-up's entry, also the one it showed: the heading chosen for a
+    // code without an entry stores 0. The choice of another entry was stored by the change.
+    void aloitusPopup_Chosen(int index);
+    void lopetusPopup_Chosen(int index);
+    void maalajiPopup_Chosen(int index);
+    void kommenttiPopup_Chosen(int index);
 
     // The depth-row editor.
     void syvyysPopup_Change();

@@ -3,9 +3,11 @@
 
 #include "app/anchors.h"
 #include "app/cmetrobutton.h"
+#include "app/focuswheelcombobox.h"
 #include "app/iconset.h"
 #include "app/kielet.h"
 #include "app/soiltypenames.h"
+#include "app/typedtextvalidator.h"
 #include "browser/busywheel.h"
 #include "graph/graphpage.h"
 #include "sounding/datawindow.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 
 #include <limits>
@@ -70,10 +71,12 @@ constexpr int toolbarTop = 520;
 constexpr int toolbarButtonSide = 100;
 
 // A field that keeps whatever text the program sets, however long: the text of a sounding's
-// header line is shown as it stands.
-QLineEdit* headerLikeField(QWidget* parent) {
+// header line is shown as it stands. What the user types or pastes loses its line ends and, in a
+// number field (`digits` above 0), takes digits only.
+QLineEdit* headerLikeField(QWidget* parent, int digits) {
     auto* field = new QLineEdit(parent);
     field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new TypedTextValidator(digits, field));
     QPalette colours = field->palette();
     colours.setColor(QPalette::Base, Qt::white);
     field->setPalette(colours);
@@ -81,7 +84,7 @@ QLineEdit* headerLikeField(QWidget* parent) {
 }
 
 QComboBox* popupWithHeading(QWidget* parent, const QString& heading) {
-    auto* popup = new QComboBox(parent);
+    auto* popup = new FocusWheelComboBox(parent);
     popup->addItem(heading);
     popup->setCurrentIndex(0);
     return popup;
@@ -126,7 +129,7 @@ void dataWindow::CreateControls() {
 
 void dataWindow::createHeaderRows(Anchors& anchors) {
     // Number fields take digits only; a validator, unlike an input mask, leaves the text the
-    // program sets exactly as it is.
+    // program shows exactly as it is.
     for (int i = 0; i < headerRows; ++i) {
         const HeaderRow& design = headerRowDesign[i];
         auto* label = new QLabel(design.caption(), page0);
@@ -134,11 +137,7 @@ void dataWindow::createHeaderRows(Anchors& anchors) {
         anchors.place(label, {20, 12 + 24 * i, 102, 20}, leftTop);
         label1[i] = label;
 
-        QLineEdit* field = headerLikeField(page0);
-        if (design.digits > 0) {
-            field->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("\\d{0,%1}").arg(design.digits)), field));
-        }
+        QLineEdit* field = headerLikeField(page0, design.digits);
         anchors.place(field, {134, 11 + 24 * i, 147, 22}, leftTop);
         textField1[i] = field;
         if (i > 0)
@@ -158,7 +157,7 @@ void dataWindow::createRowEditor(Anchors& anchors) {
     mKommenttiPopup = popupWithHeading(page0, Kielet::loc_kommentti());
     anchors.place(mKommenttiPopup, {25, 385, 244, 20}, leftBottom);
 
-    mSyvyysText = headerLikeField(page0);
+    mSyvyysText = headerLikeField(page0, 0);
     mSyvyysText->setPlaceholderText(QStringLiteral("Vapaa teksti"));
     anchors.place(mSyvyysText, {25, 412, 244, 22}, leftBottom);
 
@@ -223,6 +222,10 @@ void dataWindow::connectHandlers() {
     connect(mMaalajiPopup, &QComboBox::currentIndexChanged, this, &dataWindow::maalajiPopup_Change);
     connect(mKommenttiPopup, &QComboBox::currentIndexChanged, this,
             &dataWindow::kommenttiPopup_Change);
+    connect(mAloitusPopup, &QComboBox::activated, this, &dataWindow::aloitusPopup_Chosen);
+    connect(mLopetusPopup, &QComboBox::activated, this, &dataWindow::lopetusPopup_Chosen);
+    connect(mMaalajiPopup, &QComboBox::activated, this, &dataWindow::maalajiPopup_Chosen);
+    connect(mKommenttiPopup, &QComboBox::activated, this, &dataWindow::kommenttiPopup_Chosen);
     connect(mSyvyysText, &QLineEdit::textChanged, this, &dataWindow::syvyysText_TextChange);
     connect(&freeTextTimer, &QTimer::timeout, this, &dataWindow::syvyysText_Timer_Action);
 

@@ -42,9 +42,10 @@ QString storableFreeText(const QString& text);
 // Whether the record holds data row `row` in every list that the row edits change.
 bool holdsRow(const Kairaus& record, qsizetype row);
 
-// A choice at `index` in a code pop-up of `entries` entries (the heading at 0). The chosen code is
-// stored only when the choice differs from what the stored code shows: a code without an entry
-// shows the heading, and showing it, or choosing the heading then, stores nothing.
+// A code pop-up of `entries` entries (the heading at 0) whose selection moved to `index`. The code
+// is stored only when the selection differs from what the stored code shows: a code without an
+// entry shows the heading, and showing it stores nothing. The user's choice of the entry already
+// shown, the heading too, moves no selection; it is stored as a choice by the stores above.
 bool chooseStartCode(Kairaus& record, int index, int entries);
 bool chooseStopCode(Kairaus& record, int index, int entries);
 bool chooseSoilCode(Kairaus& record, qsizetype row, int index, int entries);

@@ -3,14 +3,20 @@
 #include "graph/graphpage.h"
 #include "soundingwindows.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +37,33 @@ QComboBox* popupNamed(const dataWindow& window, const QString& name) {
     return window.maalajiPopup();
 }
 
+// The fieldwork sounding with header line `line` (1 to 12) read from the file as `text`.
+QByteArray withHeaderLine(int line, const QString& text) {
+    QList<QByteArray> lines = fieldworkSounding(2).split('\n');
+    lines[line] = text.toUtf8() + '\r';
+    return lines.join('\n');
+}
+
+// The fieldwork sounding with codes outside their tables: start 7, stop -2 and, in its first
+// data row, soil 58 and comment 9.
+QByteArray codesWithoutEntries() {
+    QByteArray bytes = fieldworkSounding(2);
+    bytes.replace("\r\n2,5\r\n", "\r\n7,-2\r\n");
+    bytes.replace(fixedDataLine(20, 2, true, 0, 0), fixedDataLine(20, 2, true, 58, 9));
+    return bytes;
+}
+
+// The record's value that a code pop-up edits: soil and comment codes of the first data row.
+qint64 storedCode(const Kairaus& record, const QString& popup) {
+    if (popup == u"aloitusPopup")
+        return record.aodata1;
+    if (popup == u"lopetusPopup")
+        return record.aodata2();
+    if (popup == u"kommenttiPopup")
+        return record.idata3[0];
+    return record.idata2[0];
+}
+
 } // namespace
 
 class DataWindowTest : public QObject {
@@ -47,6 +80,14 @@ private Q_SLOTS:
     void headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data();
     void headerEditRebuildsThePreviewOnlyForAnOpenedRecord();
     void numberFieldsTakeDigitsOnly();
+    void numberFieldsRefuseTypedLettersWhateverTheyHold_data();
+    void numberFieldsRefuseTypedLettersWhateverTheyHold();
+    void pastedLineEndsAreNeitherShownNorStored_data();
+    void pastedLineEndsAreNeitherShownNorStored();
+    void popupsTakeTheWheelOnlyWithTheFocus_data();
+    void popupsTakeTheWheelOnlyWithTheFocus();
+    void choosingTheHeadingForACodeWithoutAnEntryStoresZero_data();
+    void choosingTheHeadingForACodeWithoutAnEntryStoresZero();
     void startAndStopChoicesAreStoredAndPreviewed_data();
     void startAndStopChoicesAreStoredAndPreviewed();
     void codesOutsideTheirTablesShowTheHeadingAndStoreNothing();
@@ -258,6 +299,174 @@ void DataWindowTest::numberFieldsTakeDigitsOnly() {
     QCOMPARE(sounding.record->info[1], QStringLiteral("40-21b"));
 }
 
+void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("backspaces"); // below 0: undone after
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("job number, letters") << 1 << "47/1" << 0 << "ab"
+                                         << "47/1";
+    QTest::newRow("job number, digits") << 1 << "47/1" << 0 << "5"
+                                        << "47/15";
+    QTest::newRow("job number, a removed character") << 1 << "47/1" << 2 << "/3"
+                                                     << "473";
+    QTest::newRow("job number, a second one") << 1 << "47/1" << 0 << "/"
+                                              << "47/1";
+    QTest::newRow("job number, a removed character undone") << 1 << "47/1" << -2 << "a"
+                                                            << "47/1";
+    QTest::newRow("start depth, letters") << 7 << "150cm" << 0 << "x"
+                                          << "150cm";
+    QTest::newRow("start depth, a fifth digit") << 7 << "1500 cm" << 0 << "2"
+                                                << "1500 cm";
+    QTest::newRow("machine number, seventeen digits read") << 9 << "12345678901234567" << 0 << "8"
+                                                           << "12345678901234567";
+    QTest::newRow("machine number, one of seventeen removed")
+        << 9 << "12345678901234567" << 1 << "8"
+        << "1234567890123456";
+}
+
+void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
+    QFETCH(int, line);
+    QFETCH(QString, read);
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, withHeaderLine(line, read));
+    dataWindow* window = sounding.openWindow();
+    QLineEdit* field = window->TextField1(line);
+    // A value read from the file is shown and kept as it is.
+    QCOMPARE(field->text(), read);
+    QCOMPARE(sounding.record->info[line], read);
+
+    field->end(false);
+    for (int i = 0; i < std::abs(backspaces); ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    if (backspaces < 0) // and undone
+        QTest::keySequence(field, QKeySequence::Undo);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), stored);
+    QCOMPARE(sounding.record->info[line], stored);
+}
+
+void DataWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
+    QTest::addColumn<bool>("freeText");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("project name") << false << "Ratapiha\r\netelä\nosa"
+                                  << "Ratapihaeteläosa";
+    QTest::newRow("project name, ending in a line end") << false << "Satama, itä\r\n"
+                                                        << "Satama, itä";
+    QTest::newRow("free text") << true << "savinen\nhiekka\r"
+                               << "savinenhiekka";
+}
+
+void DataWindowTest::pastedLineEndsAreNeitherShownNorStored() {
+    QFETCH(bool, freeText);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+    if (freeText)
+        window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QLineEdit* field = freeText ? window->syvyysText() : window->TextField1(0);
+    field->clear();
+    QGuiApplication::clipboard()->setText(pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), shown);
+    if (freeText)
+        QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], shown, 10000);
+    else
+        QCOMPARE(sounding.record->info[0], shown);
+}
+
+void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<bool>("focused");
+
+    for (const char* popup : {"aloitusPopup", "lopetusPopup", "maalajiPopup", "kommenttiPopup"}) {
+        QTest::addRow("%s, pointer passing over", popup) << popup << false;
+        QTest::addRow("%s, focused", popup) << popup << true;
+    }
+}
+
+void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
+    QFETCH(QString, popup);
+    QFETCH(bool, focused);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2));
+    dataWindow* window = sounding.openWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QComboBox* turned = popupNamed(*window, popup);
+    if (focused) {
+        turned->setFocus();
+        QTRY_VERIFY(turned->hasFocus());
+    }
+    const int before = turned->currentIndex();
+    const qint64 code = storedCode(*sounding.record, popup);
+
+    // Two notches toward the user.
+    const QPointF at = QRectF(turned->rect()).center();
+    QWheelEvent wheel(at, turned->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(turned, &wheel);
+
+    QCOMPARE(turned->currentIndex() != before, focused);
+    QCOMPARE(storedCode(*sounding.record, popup) != code, focused);
+    QCOMPARE(sounding.record->unsavedEdits, focused);
+    QCOMPARE(turned->hasFocus(), focused);
+}
+
+void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("chosen"); // the code the heading stores
+
+    QTest::newRow("start") << "aloitusPopup" << qint64(7) << qint64(0);
+    QTest::newRow("stop: at the given depth") << "lopetusPopup" << qint64(-2) << qint64(6);
+    QTest::newRow("soil type") << "maalajiPopup" << qint64(58) << qint64(0);
+    QTest::newRow("comment") << "kommenttiPopup" << qint64(9) << qint64(0);
+}
+
+void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
+    QFETCH(QString, popup);
+    QFETCH(qint64, before);
+    QFETCH(qint64, chosen);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, codesWithoutEntries());
+    dataWindow* window = sounding.openWindow();
+    window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QComboBox* choice = popupNamed(*window, popup);
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(storedCode(*sounding.record, popup), before);
+    QVERIFY(!sounding.record->unsavedEdits);
+
+    // The user opens the pop-up and takes its heading, the entry it shows.
+    choice->showPopup();
+    QTRY_VERIFY(choice->view()->isVisible());
+    QCOMPARE(choice->view()->currentIndex().row(), 0);
+    QTest::keyClick(choice->view(), Qt::Key_Return);
+    QTRY_VERIFY(!choice->view()->isVisible());
+
+    QCOMPARE(storedCode(*sounding.record, popup), chosen);
+    QVERIFY(sounding.record->unsavedEdits);
+    const QString line = sounding.record->dFilePart[0];
+    QCOMPARE(line.split(u',').value(23), popup == u"maalajiPopup" ? "00" : "58");
+    QCOMPARE(line.split(u',').value(24), popup == u"kommenttiPopup" ? "0" : "9");
+}
+
 void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed_data() {
     QTest::addColumn<bool>("stop");
     QTest::addColumn<int>("index");
@@ -297,11 +506,7 @@ void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
 void DataWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    QByteArray bytes = fieldworkSounding(2);
-    bytes.replace("\r\n2,5\r\n", "\r\n7,-2\r\n");
-    const QByteArray unlisted = fixedDataLine(20, 2, true, 0, 0);
-    bytes.replace(unlisted, fixedDataLine(20, 2, true, 58, 9));
-    SoundingOnDisk sounding(seams, bytes);
+    SoundingOnDisk sounding(seams, codesWithoutEntries());
     dataWindow* window = sounding.openWindow();
 
     QCOMPARE(window->aloitusPopup()->currentIndex(), 0);

@@ -147,7 +147,7 @@ void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
     record.aodata1 = 8;
     record.unsavedEdits = false;
 
-    // The pop-ups show their headings for these codes: showing or choosing the heading keeps them.
+    // The pop-ups show their headings for these codes: showing the heading keeps them.
     QVERIFY(!soundingedits::chooseSoilCode(record, 1, 0, soilEntries));
     QVERIFY(!soundingedits::chooseStartCode(record, 0, startEntries));
     QCOMPARE(record.idata2[1], 58);
