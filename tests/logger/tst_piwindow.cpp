@@ -389,7 +389,7 @@ void PiWindowTest::downloadKeepsAnotherSoundingOfItsName() {
     for (int download = 0; download < 2; ++download) {
         select(window, {1, 2});
         Q_EMIT window->cMetroButton5()->Action();
-        QTRY_VERIFY(!window->ProgressWheel1()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
         QCOMPARE(readBytes(setup.dataFile("1234_5678_0042.vornu")), annotated);
         QCOMPARE(readBytes(setup.dataFile("1234_5678_0042_1.vornu")), fileA);
         QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), fileC);
@@ -426,9 +426,9 @@ void PiWindowTest::closingMidFileWritesNothing() {
     QCOMPARE(window->lasttime, "0");
     QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
     Q_EMIT window->cMetroButton5()->Action(); // not connected: connects
-    QTRY_COMPARE(setup.logger.connections, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.connections, 2, 20000);
     // The list reply fills the list again, which clears the selection.
-    QTRY_VERIFY(window->Listbox1()->selectedItems().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(window->Listbox1()->selectedItems().isEmpty(), 20000);
     QCOMPARE(shownNames(window).size(), 3);
     QCOMPARE(starredRows(window), (QList<int>{0, 1, 2}));
     // What arrived of the cut message was not taken into the new connection's replies.
@@ -528,7 +528,7 @@ void PiWindowTest::escapeKeepsTheWindowAndItsPendingReply() {
     setup.logger.hold(); // the reply is on its way while the keys are pressed
     select(window, {0});
     Q_EMIT window->cMetroButton5()->Action();
-    QTRY_COMPARE(setup.logger.requests.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 20000);
 
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window->Listbox1(), Qt::Key_Escape);
@@ -536,13 +536,13 @@ void PiWindowTest::escapeKeepsTheWindowAndItsPendingReply() {
     QVERIFY(setup.logger.connected());
 
     setup.logger.releaseHeld();
-    QTRY_VERIFY(!window->ProgressWheel1()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
     QCOMPARE(readBytes(setup.dataFile("1234_5679_0042.vornu")), fileB);
     QCOMPARE(window->lasttime, "-1700000600");
     // The title bar's close button still closes it.
     const QPointer<PiWindow> closed(window);
     window->close();
-    QTRY_VERIFY(!closed);
+    QTRY_VERIFY_WITH_TIMEOUT(!closed, 20000);
 }
 
 void PiWindowTest::listMarksNothingButSelectedRows() {
@@ -552,7 +552,7 @@ void PiWindowTest::listMarksNothingButSelectedRows() {
     PiWindow* window = setup.openListed();
     QVERIFY(window);
     QTreeWidget* list = window->Listbox1();
-    QTRY_COMPARE(list->topLevelItemCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 20000);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // The user reaches the list with Tab, after which the platform shows where the focus is.

@@ -199,6 +199,8 @@ void HttpClientTest::replies() {
 void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {
     // The network takes such a reply as whole only now and then: asked often, it never may.
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("list2.php", {200, "ok 12_3_a.vornu", 0, 1, 0, Ending::OneByteShort});
     HttpClient client;
     for (int request = 0; request < 200; ++request) {

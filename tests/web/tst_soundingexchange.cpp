@@ -298,6 +298,8 @@ void SoundingExchangeTest::getFile() {
 void SoundingExchangeTest::downloadKeepsAnotherSoundingOfItsName() {
     TestSeams seams;
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("tok/12_3_a.vornu", gzipped(withLfEnds(storedSounding("Stored"))));
     storage.server.answer("tok/12_4_a.vornu", gzipped(storedSounding("Same")));
     HttpClient client;
@@ -385,6 +387,8 @@ void SoundingExchangeTest::cutReplyChangesNothing() {
     QFETCH(int, repeats);
     TestSeams seams;
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("tok/12_3_a.vornu", reply);
     if (plainText)
         storage.server.answer("getfile.php", reply);

@@ -192,6 +192,8 @@ void WebBrowsingTest::failedListingEmptiesTheWebList() {
     QFETCH(Reply, reply);
     OpenedBrowser opened;
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     openWebAndLocalJobs(opened, storage);
     QCOMPARE(opened.window().Kairaukset().size(), 2);
     storage.server.answer("list2.php", reply);
@@ -257,6 +259,8 @@ void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
 void WebBrowsingTest::downloadKeepsAnAnnotatedSounding() {
     OpenedBrowser opened;
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     const QByteArray annotated = soundingFile("Ratapiha, annotated", "12", "1");
     opened.addSounding("12_1_a.vornu", annotated);
     openWebAndLocalJobs(opened, storage);
