@@ -15,8 +15,8 @@
 #include "testseams.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -25,6 +25,15 @@
 #include <string>
 
 namespace {
+
+// Each pass writes into an empty folder: a file already holding the download would be left alone.
+void emptyFolder(benchmark::State& state, const QString& folder) {
+    state.PauseTiming();
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        dir.remove(name);
+    state.ResumeTiming();
+}
 
 constexpr int targetFiles = 200;
 constexpr int targetRows = 500;
@@ -70,6 +79,7 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         return;
     }
     for (auto _ : state) {
+        emptyFolder(state, folder);
         Q_EMIT window->cMetroButton7()->Action();
         Q_EMIT window->cMetroButton5()->Action();
         if (!runEventsUntil([&] { return window->ProgressWheel1()->isHidden(); }))
@@ -83,7 +93,7 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
 }
 
 // The same bytes sent whole over a loopback connection; once all have arrived each file is
-// written with QSaveFile, as downloaded files are.
+// written as a new file, as downloaded files are.
 void plainLoopback(benchmark::State& state, int count, int rows) {
     const LoggerFiles& files = loggerFiles(count, rows);
     QTcpServer server;
@@ -103,6 +113,7 @@ void plainLoopback(benchmark::State& state, int count, int rows) {
     for (const QByteArray& content : files.contents)
         sent += content;
     for (auto _ : state) {
+        emptyFolder(state, folder);
         QByteArray received;
         sender->write(sent);
         if (!runEventsUntil([&] {
@@ -113,9 +124,9 @@ void plainLoopback(benchmark::State& state, int count, int rows) {
         qsizetype at = 0;
         for (int i = 0; i < count; ++i) {
             const qsizetype size = files.contents[i].size();
-            QSaveFile file(QDir(folder).filePath(files.names[i]));
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(received.constData() + at, size) != size || !file.commit())
+            QFile file(QDir(folder).filePath(files.names[i]));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+                file.write(received.constData() + at, size) != size || !file.flush())
                 state.SkipWithError("cannot write a file");
             at += size;
         }

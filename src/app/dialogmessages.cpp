@@ -9,8 +9,8 @@ void DialogMessages::showMessage(const QString& text) {
     box.exec();
 }
 
-bool DialogMessages::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+bool DialogMessages::askYesNo(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

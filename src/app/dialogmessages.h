@@ -6,5 +6,5 @@
 class DialogMessages final : public Messages {
 public:
     void showMessage(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
 };

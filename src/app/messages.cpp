@@ -7,7 +7,7 @@ namespace {
 class StderrMessages final : public Messages {
 public:
     void showMessage(const QString& text) override { QTextStream(stderr) << text << '\n'; }
-    bool askYesNo(const QString& text) override {
+    bool askYesNo(const QString& /*title*/, const QString& text) override {
         QTextStream(stderr) << text << '\n';
         return false;
     }

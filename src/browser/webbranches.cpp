@@ -22,9 +22,9 @@ void MainWindow::listWebJobs() {
         seams::get<Messages>().showMessage(webmessages::timeout);
         return;
     }
-    // Only a whole reply replaces the web list; anything else lists no web soundings this time.
-    if (reply.succeeded())
-        listing.addWebJobs(QString::fromUtf8(reply.body));
+    // A failed request lists no web soundings: the web list is emptied, an error page never read
+    // as names.
+    listing.addWebJobs(reply.succeeded() ? QString::fromUtf8(reply.body) : QString());
 }
 
 void MainWindow::showWebHeader(int row) {

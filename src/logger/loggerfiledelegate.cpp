@@ -12,6 +12,8 @@ LoggerFileDelegate::LoggerFileDelegate(std::function<QString()> currentMark, QOb
 void LoggerFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;
+    // The list marks nothing but the selected rows: no focus frame on the current cell.
+    plain.state &= ~QStyle::State_HasFocus;
     if (option.state & QStyle::State_Selected) {
         painter->fillRect(option.rect, QColor(selectedFill));
         plain.state &= ~QStyle::State_Selected;

@@ -10,6 +10,7 @@
 #include "logger/loggerfilelist.h"
 #include "logger/loggernetwork.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,6 +61,14 @@ void PiWindow::Event_Open() {
     radioButton1[all ? allView : newView]->setChecked(true);
 }
 
+void PiWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void PiWindow::done(int result) {
     tcpSocket1->disconnect(this);
     if (isConnected())
@@ -81,6 +90,10 @@ void PiWindow::connectToLogger() {
 }
 
 void PiWindow::TCPSocket1_Connected() {
+    // Nothing of an earlier connection is awaited any more: neither the rest of a message cut
+    // off nor the replies to its requests.
+    replies->forgetPending();
+    pendingDownloads.clear();
     canvas1->setPixmap(icons::GreenLED());
     label3->setText(Kielet::loc_connected());
     if (isConnected())
@@ -128,6 +141,15 @@ void PiWindow::showPendingMessages() {
 
 void PiWindow::filesReceived(const ReceivedFilesReport& report) {
     progressWheel1->hide();
+    // A name refused alone holds nothing back; a file cut off or not written keeps the mark, so
+    // the files not received stay new.
+    if (!pendingDownloads.isEmpty()) {
+        const std::vector<double> requested = pendingDownloads.takeFirst();
+        if (report.whole && report.failed.isEmpty()) {
+            lasttime = loggerfilelist::movedMark(lasttime, requested);
+            EasyPrefs::SetPrefString(markKey, lasttime);
+        }
+    }
     listbox1->viewport()->update();
     const QStringList notWritten = report.refused + report.failed;
     if (notWritten.isEmpty())
@@ -190,9 +212,7 @@ void PiWindow::cMetroButton5_Action() {
         connectToLogger();
         return;
     }
-    // The mark moves only with a request that really goes out.
-    lasttime = loggerfilelist::movedMark(lasttime, negatedTimes);
-    EasyPrefs::SetPrefString(markKey, lasttime);
+    pendingDownloads << negatedTimes;
     tcpSocket1->write(wifimessages::request("get", names));
     progressWheel1->show();
 }
@@ -200,7 +220,9 @@ void PiWindow::cMetroButton5_Action() {
 void PiWindow::cMetroButton6_Action() {
     if (listbox1->selectedItems().isEmpty())
         return;
-    if (!seams::get<Messages>().askYesNo(Kielet::loc_youreallywanttodeleteselecteddrillings()))
+    // The question has no title.
+    if (!seams::get<Messages>().askYesNo(QString(),
+                                         Kielet::loc_youreallywanttodeleteselecteddrillings()))
         return;
     // The rows are taken as they stand once the question is answered.
     const QStringList names = selectedNames();

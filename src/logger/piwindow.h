@@ -3,10 +3,12 @@
 #include "logger/wifireplies.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Anchors;
 class BusyWheel;
@@ -57,7 +59,8 @@ public:
     CustomCanvas* CustomCanvas1() const { return customCanvas1; }
     cMetroButton* cMetroButton7() const { return selectAll; }
 
-    // Download: asks the logger for the selected files and moves the download mark.
+    // Download: asks the logger for the selected files. The download mark moves once the logger's
+    // reply has arrived whole and its files have been written.
     void cMetroButton5_Action();
     // Delete: asks first, then asks the logger to delete the selected files.
     void cMetroButton6_Action();
@@ -70,6 +73,9 @@ protected:
     // The window's closing: a connected logger is disconnected, and nothing more it sends is
     // read.
     void done(int result) override;
+    // Escape does not close the window: it closes only through its title bar, so no key press
+    // throws away a reply on its way.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
@@ -96,6 +102,8 @@ private:
     void showPendingMessages();
 
     WifiReplies* replies;
+    // The negated times of each download request whose reply has not arrived, oldest first.
+    QList<std::vector<double>> pendingDownloads;
     QStringList pendingMessages;
     bool handlingArrivals = false;
 

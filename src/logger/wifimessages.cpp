@@ -26,8 +26,9 @@ std::vector<LoggerFile> parseFileList(const QByteArray& payload) {
     return files;
 }
 
-std::vector<ReceivedFile> parseFiles(const QByteArray& payload) {
-    std::vector<ReceivedFile> files;
+ReceivedFiles parseFiles(const QByteArray& payload) {
+    ReceivedFiles received;
+    std::vector<ReceivedFile>& files = received.files;
     qsizetype at = 0;
     while (true) {
         const qsizetype nameEnd = payload.indexOf(fileSeparator, at);
@@ -41,7 +42,9 @@ std::vector<ReceivedFile> parseFiles(const QByteArray& payload) {
                          payload.mid(contentStart, contentEnd - contentStart)});
         at = contentEnd + fileSeparator.size();
     }
-    return files;
+    received.whole =
+        std::all_of(payload.begin() + at, payload.end(), [](char c) { return c == '#'; });
+    return received;
 }
 
 std::optional<WifiSettings> parseSettings(const QByteArray& payload) {

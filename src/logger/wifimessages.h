@@ -35,9 +35,16 @@ struct WifiSettings {
 // first; files of equal time keep the order of the lines.
 std::vector<LoggerFile> parseFileList(const QByteArray& payload);
 
+// The files of a "put" payload, and whether they are all it held.
+struct ReceivedFiles {
+    std::vector<ReceivedFile> files;
+    // Nothing but the closing "#" run follows the last closed file: no file was cut off.
+    bool whole = true;
+};
+
 // The "put" payload: name, "#=#=#", content, "#=#=#" for each file. A pair whose content is not
 // closed by "#=#=#" is not complete and is left out.
-std::vector<ReceivedFile> parseFiles(const QByteArray& payload);
+ReceivedFiles parseFiles(const QByteArray& payload);
 
 // The "ref" payload: two ";"-separated fields, each value with one character before and after
 // it. None when a field is missing or too short to hold those two characters.

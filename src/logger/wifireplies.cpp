@@ -1,7 +1,7 @@
 #include "logger/wifireplies.h"
 
 #include "app/filenames.h"
-#include "app/wholefile.h"
+#include "record/newsoundingfile.h"
 
 #include <QDir>
 
@@ -38,15 +38,15 @@ void WifiReplies::handle(const WifiMessage& message) {
     }
 }
 
-ReceivedFilesReport
-WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) const {
+ReceivedFilesReport WifiReplies::write(const wifimessages::ReceivedFiles& received) const {
     ReceivedFilesReport report;
-    if (received.empty())
+    report.whole = received.whole;
+    if (received.files.empty())
         return report;
     const QString folder = dataFolder();
     // Without a data folder nothing is written, least of all into the working directory.
     const bool folderReady = !folder.isEmpty() && QDir().mkpath(folder);
-    for (const wifimessages::ReceivedFile& file : received) {
+    for (const wifimessages::ReceivedFile& file : received.files) {
         if (!filenames::isPlainFileName(file.name)) {
             report.refused << file.name;
             continue;
@@ -55,7 +55,7 @@ WifiReplies::write(const std::vector<wifimessages::ReceivedFile>& received) cons
             report.failed << file.name;
             continue;
         }
-        const bool ok = wholefile::write(filenames::inFolder(folder, file.name), file.content);
+        const bool ok = NewSoundingFile::writeDownload(folder, file.name, file.content);
         (ok ? report.written : report.failed) << file.name;
     }
     return report;

@@ -11,14 +11,17 @@
 
 // What became of the files of one "put" message.
 struct ReceivedFilesReport {
-    QStringList written;
+    QStringList written; // also those whose bytes a file of the folder already held
     QStringList refused; // names that would not name a file of the data folder itself
-    QStringList failed;  // files that could not be written; an older file of the name is kept
+    QStringList failed;  // files that could not be written
+    bool whole = true;   // the message held no file cut off before its end
 };
 
 // Acts on everything the WiFi logger sends: cuts the received bytes into messages and handles
 // each complete one, oldest first. A file list replaces the list held; files are written byte
-// for byte into the data folder, each whole or not at all; settings replace those held.
+// for byte into the data folder, each whole or not at all and never over another sounding (a file
+// of its name holding other bytes stays, the file taking the next free numbered name); settings
+// replace those held.
 class WifiReplies : public QObject {
     Q_OBJECT
 
@@ -49,7 +52,7 @@ Q_SIGNALS:
 
 private:
     void handle(const WifiMessage& message);
-    ReceivedFilesReport write(const std::vector<wifimessages::ReceivedFile>& received) const;
+    ReceivedFilesReport write(const wifimessages::ReceivedFiles& received) const;
 
     std::function<QString()> dataFolder;
     WifiFraming framing;

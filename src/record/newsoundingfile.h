@@ -24,7 +24,23 @@ public:
     // become "-".
     static QString baseName(const QString& job, const QString& point, const QString& machine);
 
+    // Writes a downloaded sounding file into the folder without replacing another sounding: under
+    // `name` when that is free, else under the first free numbered name of the same rule (the
+    // name without its ".vornu", then "_1.vornu", "_2.vornu", ...). A name on the way that already
+    // holds exactly these bytes ends the search with nothing written, which counts as written: a
+    // file downloaded again adds nothing. False when no file could be written; nothing is left
+    // behind then.
+    static bool writeDownload(const QString& folder, const QString& name, const QByteArray& bytes);
+
 private:
+    // What a name that is taken says about the bytes to be written.
+    enum class TakenName { PassOver, EndsIfSameBytes };
+
+    // Writes the bytes under `firstName` or a numbered name of `base`, trying numbers from
+    // `counter` on; the number of the name taken, or -1 when no file could be written.
+    qint64 place(const QString& folder, const QString& base, const QString& firstName,
+                 const QByteArray& bytes, qint64 counter, TakenName taken);
+
     QString writtenPath;
     bool plainName = false;
     // Per folder and base name, the number after the last name taken.

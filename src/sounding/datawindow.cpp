@@ -32,9 +32,9 @@ public:
         shown = true;
         next.showMessage(text);
     }
-    bool askYesNo(const QString& text) override {
+    bool askYesNo(const QString& title, const QString& text) override {
         shown = true;
-        return next.askYesNo(text);
+        return next.askYesNo(title, text);
     }
 
     bool shown = false;

@@ -34,8 +34,8 @@ QByteArray formBody(const FormFields& fields) {
 namespace {
 
 // A failure the network reports about a reply that arrived whole: an error status (400 and
-// above). The same error numbers also stand for replies the network could not take in, such as a
-// body whose content encoding it failed to decode; those come with a status of 2xx.
+// above). The same error numbers also stand for replies the network could not take in; those come
+// with a status of 2xx.
 bool isStatusError(QNetworkReply::NetworkError error, const QVariant& status) {
     const bool statusKind = (error >= QNetworkReply::ContentAccessDenied &&
                              error <= QNetworkReply::UnknownContentError) ||
@@ -81,6 +81,9 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
     QNetworkRequest request = base;
     request.setRawHeader("Accept", "*/*");
     request.setRawHeader("Accept-Language", "en");
+    // Asked for by name, the network leaves the body as it arrives: a body it decoded itself
+    // would come out whole-looking from a cut stream.
+    request.setRawHeader("Accept-Encoding", "identity");
     // A redirection is a reply like any other: the request never goes to another address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -126,6 +129,11 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
         else
             received += reply->readAll();
     }
+    // The network now and then reports a reply whose connection closed before the last bytes of
+    // its announced length as finished; only the count of the bytes tells.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (failure == 0 && length.isValid() && received.size() != length.toLongLong())
+        failure = cutShortCode;
     if (failure != 0)
         result.errorCode = failure;
     else if (error == QNetworkReply::NoError || isStatusError(error, status))

@@ -13,7 +13,8 @@ class QNetworkRequest;
 
 // The outcome of one request: the body as it arrived, the HTTP status and an error code that is
 // 0 only for a complete reply (whatever its status), -1 only when the time-out ran out, and a
-// positive number for every other failure.
+// positive number for every other failure. A reply is complete when the connection delivered it
+// without error and its body holds as many bytes as its Content-Length says, where it gives one.
 struct HttpReply {
     QByteArray body;
     int status = 0; // 0 when no status line arrived
@@ -35,9 +36,11 @@ using FormFields = QList<FormField>;
 // "-._~" percent-encoded and a blank written as "+", so binary values arrive byte for byte.
 QByteArray formBody(const FormFields& fields);
 
-// Synchronous GET and form POST over HTTP. A request waits for its reply in a local event loop
-// that takes no user input, so no click, command or close acts meanwhile and two requests never
-// overlap; timers, repaints and the sockets go on. The time-out counts whole seconds without
+// Synchronous GET and form POST over HTTP. Every request asks for the body as it is stored
+// ("Accept-Encoding: identity"), so the client never decodes a transport encoding, whose cut or
+// damaged stream it could not tell from a whole one. A request waits for its reply in a local event
+// loop that takes no user input, so no click, command or close acts meanwhile and two requests
+// never overlap; timers, repaints and the sockets go on. The time-out counts whole seconds without
 // progress: it starts again when the request has gone out and whenever reply bytes arrive.
 class HttpClient : public QObject {
     Q_OBJECT
@@ -50,6 +53,7 @@ public:
     static constexpr int bodyTooLargeCode = 1001;
     static constexpr int busyCode = 1002;
     static constexpr int noServiceCode = 1003;
+    static constexpr int cutShortCode = 1004;
 
     explicit HttpClient(QObject* parent = nullptr);
 

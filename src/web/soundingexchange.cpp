@@ -6,6 +6,7 @@
 #include "app/textrules.h"
 #include "app/wholefile.h"
 #include "record/kairaus.h"
+#include "record/newsoundingfile.h"
 #include "record/soundingfileformat.h"
 #include "web/gzip.h"
 #include "web/httpclient.h"
@@ -88,7 +89,7 @@ bool downloadInto(const QString& folder, const QString& name, HttpClient& client
     const HttpReply reply = WebStorage(client).download(name);
     const std::optional<QString> text = webreplies::soundingTextOf(reply, true);
     if (!text || !webreplies::holdsHeader(*text) || !QDir().mkpath(folder) ||
-        !wholefile::write(filenames::inFolder(folder, name), textrules::encodeLines(*text))) {
+        !NewSoundingFile::writeDownload(folder, name, textrules::encodeLines(*text))) {
         show(webmessages::downloadFailed);
         return false;
     }

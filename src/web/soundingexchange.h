@@ -23,9 +23,11 @@ bool sendAllWeb(const Kairaus& record, HttpClient& client);
 // record then untouched, and for a text of fewer than 20 lines, the record then cleared.
 bool getFile(Kairaus& record, HttpClient& client);
 
-// Downloads a stored complete file into the folder, replacing a file of its name there. Nothing is
-// written unless the whole file arrived and holds a sounding's header; then "Lataus epäonnistui"
-// is shown and false returned. A name that could lead out of the folder is not fetched.
+// Downloads a stored complete file into the folder under its name, or, when a file of that name
+// holds another sounding, under the next free numbered name; a file already holding the download
+// stays as it is and nothing is added. Nothing is written unless the whole file arrived and holds
+// a sounding's header; then "Lataus epäonnistui" is shown and false returned. A name that could
+// lead out of the folder is not fetched.
 bool downloadInto(const QString& folder, const QString& name, HttpClient& client);
 
 // Writes the text of a stored file into the file at `path`, replacing it only once the whole

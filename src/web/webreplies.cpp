@@ -13,10 +13,8 @@ std::optional<std::array<QString, headerReplyLines>> headerLinesOf(const QByteAr
         return std::nullopt;
     std::array<QString, headerReplyLines> lines;
     for (int i = 0; i < headerReplyLines; ++i) {
-        lines[i] = pieces[i];
-        // A header line never keeps part of a line end: saved, it would become two lines.
-        if (lines[i].endsWith(u'\r'))
-            lines[i].chop(1);
+        // A header line holds no CR anywhere: saved, it would break the line in two.
+        lines[i] = QString(pieces[i]).remove(u'\r');
     }
     return lines;
 }

@@ -12,8 +12,8 @@ namespace webreplies {
 
 constexpr int headerReplyLines = 10;
 
-// Header lines 0 to 9 from a header reply of exactly ten lines separated by LF (one CR before
-// each LF is part of the line end); none for any other reply.
+// Header lines 0 to 9 from a header reply of exactly ten lines separated by LF, each without
+// the CRs it held (a CR before an LF ends the line with it); none for any other reply.
 std::optional<std::array<QString, headerReplyLines>> headerLinesOf(const QByteArray& body);
 
 // The text of a stored sounding from a reply: gunzipped when asked, lines that are not valid

@@ -8,6 +8,7 @@
 #include "simulatedwifilogger.h"
 #include "testseams.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -136,11 +137,14 @@ private Q_SLOTS:
     void downloadWritesFilesByteForByte();
     void downloadWhileNotConnectedOnlyConnects();
     void namesOutsideTheFolderRefused();
+    void downloadKeepsAnotherSoundingOfItsName();
     void closingMidFileWritesNothing();
     void messagePastTheCapClosesTheConnection();
     void deleteAsksFirst();
     void selectAllThenDownloadAll();
     void savedSettingsAreAskedForAgain();
+    void escapeKeepsTheWindowAndItsPendingReply();
+    void listMarksNothingButSelectedRows();
 };
 
 void PiWindowTest::designedWindow() {
@@ -299,8 +303,6 @@ void PiWindowTest::downloadWritesFilesByteForByte() {
 
     select(window, {0, 2});
     Q_EMIT window->cMetroButton5()->Action();
-    QCOMPARE(window->lasttime, "-1700000600");
-    QCOMPARE(EasyPrefs::GetPrefString("lasttime", ""), "-1700000600");
     QVERIFY(window->ProgressWheel1()->isVisible());
     QTRY_COMPARE(setup.logger.requests.size(), 2);
     QCOMPARE(setup.logger.requests[1], "get1234_5679_0042.vornu;1234_5677_0042.vornu;###");
@@ -310,9 +312,14 @@ void PiWindowTest::downloadWritesFilesByteForByte() {
     }
 
     QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
-    QCOMPARE(readBytes(setup.dataFile("1234_5679_0042.vornu")), fileB);
+    // The mark moved once the files were written.
+    QCOMPARE(window->lasttime, "-1700000600");
+    QCOMPARE(EasyPrefs::GetPrefString("lasttime", ""), "-1700000600");
+    // Another sounding of the name stays; the download takes the next numbered name.
+    QCOMPARE(readBytes(setup.dataFile("1234_5679_0042.vornu")), QByteArray("an older copy"));
+    QCOMPARE(readBytes(setup.dataFile("1234_5679_0042_1.vornu")), fileB);
     QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), fileC);
-    QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files).size(), 3);
     QVERIFY(setup.seams.messages.shown.isEmpty());
     if (joinedWithList) // the list after the files, newer than the mark: none
         QTRY_COMPARE(shownNames(window), QStringList{});
@@ -367,6 +374,34 @@ void PiWindowTest::namesOutsideTheFolderRefused() {
     QVERIFY(!QFile::exists(QDir(setup.seams.folders.documentsFolder()).filePath("escaped.vornu")));
 }
 
+void PiWindowTest::downloadKeepsAnotherSoundingOfItsName() {
+    WifiSetup setup;
+    QDir().mkpath(setup.dataFolder());
+    // A sounding annotated since it came from the logger, and one just as the logger holds it.
+    const QByteArray annotated = QByteArray(fileA).replace("0,3", "0,3\r\nannotated");
+    writeBytes(setup.dataFile("1234_5678_0042.vornu"), annotated);
+    writeBytes(setup.dataFile("1234_5677_0042.vornu"), fileC);
+    PiWindow* window = setup.openListed();
+    QVERIFY(window);
+    const QStringList afterFirst{"1234_5677_0042.vornu", "1234_5678_0042.vornu",
+                                 "1234_5678_0042_1.vornu"};
+
+    for (int download = 0; download < 2; ++download) {
+        select(window, {1, 2});
+        Q_EMIT window->cMetroButton5()->Action();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+        QCOMPARE(readBytes(setup.dataFile("1234_5678_0042.vornu")), annotated);
+        QCOMPARE(readBytes(setup.dataFile("1234_5678_0042_1.vornu")), fileA);
+        QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), fileC);
+        // The second download of the same bytes adds nothing.
+        QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files, QDir::Name), afterFirst);
+    }
+    QCOMPARE(setup.logger.requests.size(), 3);
+    // Files already in place count as written: the mark moves.
+    QCOMPARE(window->lasttime, "-1700000000");
+    QVERIFY(setup.seams.messages.shown.isEmpty());
+}
+
 void PiWindowTest::closingMidFileWritesNothing() {
     WifiSetup setup;
     QDir().mkpath(setup.dataFolder());
@@ -386,6 +421,23 @@ void PiWindowTest::closingMidFileWritesNothing() {
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), QStringList{"1234_5677_0042.vornu"});
     QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), QByteArray("kept"));
     QVERIFY(setup.seams.messages.shown.isEmpty());
+
+    // Nothing arrived, so the mark stayed: connected again, New lists and stars every file.
+    QCOMPARE(window->lasttime, "0");
+    QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
+    Q_EMIT window->cMetroButton5()->Action(); // not connected: connects
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.connections, 2, 20000);
+    // The list reply fills the list again, which clears the selection.
+    QTRY_VERIFY_WITH_TIMEOUT(window->Listbox1()->selectedItems().isEmpty(), 20000);
+    QCOMPARE(shownNames(window).size(), 3);
+    QCOMPARE(starredRows(window), (QList<int>{0, 1, 2}));
+    // What arrived of the cut message was not taken into the new connection's replies.
+    QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), QStringList{"1234_5677_0042.vornu"});
+    window->close();
+    PiWindow* reopened = setup.openListed();
+    QVERIFY(reopened);
+    QCOMPARE(shownNames(reopened).size(), 3);
+    QCOMPARE(starredRows(reopened), (QList<int>{0, 1, 2}));
 }
 
 void PiWindowTest::messagePastTheCapClosesTheConnection() {
@@ -412,6 +464,7 @@ void PiWindowTest::deleteAsksFirst() {
     Q_EMIT window->cMetroButton6()->Action();
     QCOMPARE(setup.seams.messages.asked,
              QStringList{"You really want to delete selected drillings?"});
+    QCOMPARE(setup.seams.messages.askedTitles, QStringList{QString()}); // a question without title
     QCOMPARE(window->Listbox1()->selectedItems().size(), 1);
 
     setup.seams.messages.answer = true;
@@ -444,7 +497,7 @@ public:
         answeredMeanwhile = QTest::qWaitFor([this] { return logger.requests.contains("ref###"); });
         QTest::qWait(50);
     }
-    bool askYesNo(const QString&) override { return false; }
+    bool askYesNo(const QString&, const QString&) override { return false; }
 
     SimulatedWifiLogger& logger;
     QStringList shown;
@@ -466,6 +519,57 @@ void PiWindowTest::savedSettingsAreAskedForAgain() {
     QCOMPARE(window->TextField2()->text(), "kaira2026");
     QCOMPARE(window->ssid, "VornU-0042");
     QCOMPARE(window->pass, "kaira2026");
+}
+
+void PiWindowTest::escapeKeepsTheWindowAndItsPendingReply() {
+    WifiSetup setup;
+    PiWindow* window = setup.openListed();
+    QVERIFY(window);
+    setup.logger.hold(); // the reply is on its way while the keys are pressed
+    select(window, {0});
+    Q_EMIT window->cMetroButton5()->Action();
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 20000);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window->Listbox1(), Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(setup.logger.connected());
+
+    setup.logger.releaseHeld();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+    QCOMPARE(readBytes(setup.dataFile("1234_5679_0042.vornu")), fileB);
+    QCOMPARE(window->lasttime, "-1700000600");
+    // The title bar's close button still closes it.
+    const QPointer<PiWindow> closed(window);
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!closed, 20000);
+}
+
+void PiWindowTest::listMarksNothingButSelectedRows() {
+    WifiSetup setup;
+    EasyPrefs::SetPrefString("lasttime", "-1700000600"); // no stars
+    EasyPrefs::SetPrefString("uudet", "1");
+    PiWindow* window = setup.openListed();
+    QVERIFY(window);
+    QTreeWidget* list = window->Listbox1();
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 20000);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The user reaches the list with Tab, after which the platform shows where the focus is.
+    for (int press = 0; press < 20 && !list->hasFocus(); ++press)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    const QRect row1 = list->visualItemRect(list->topLevelItem(1));
+    const QImage unmarked = list->viewport()->grab().toImage();
+
+    // Row 1 becomes the current row, unselected, in a list that has the focus.
+    list->setCurrentItem(list->topLevelItem(1), 0, QItemSelectionModel::NoUpdate);
+    QVERIFY(list->selectedItems().isEmpty());
+    const QImage current = list->viewport()->grab().toImage();
+    QCOMPARE(current.copy(row1), unmarked.copy(row1));
+    list->setCurrentItem(list->topLevelItem(1), 1, QItemSelectionModel::NoUpdate);
+    QCOMPARE(list->viewport()->grab().toImage().copy(row1), unmarked.copy(row1));
 }
 
 QTEST_MAIN(PiWindowTest)

@@ -36,7 +36,7 @@ public:
         shown << text;
         windowOpen << (window && window->isVisible());
     }
-    bool askYesNo(const QString& /*text*/) override { return false; }
+    bool askYesNo(const QString& /*title*/, const QString& /*text*/) override { return false; }
 
     QPointer<QWidget> window;
     QStringList shown;

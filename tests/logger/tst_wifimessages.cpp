@@ -164,29 +164,37 @@ void WifiMessagesTest::files_data() {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<QByteArray>>("contents");
-    QTest::newRow("none") << QByteArray("###") << QStringList{} << QList<QByteArray>{};
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("none") << QByteArray("###") << QStringList{} << QList<QByteArray>{} << true;
     QTest::newRow("three files") << QByteArray("a#=#=#1\r\n#=#=#b#=#=##=#=#c#=#=#3\xff#=#=####")
                                  << QStringList{"a", "b", "c"}
-                                 << QList<QByteArray>{"1\r\n", "", "3\xff"};
+                                 << QList<QByteArray>{"1\r\n", "", "3\xff"} << true;
     QTest::newRow("the last content runs into the terminator")
-        << QByteArray("a#=#=#1#=#=#b#=#=#2###") << QStringList{"a"} << QList<QByteArray>{"1"};
+        << QByteArray("a#=#=#1#=#=#b#=#=#2###") << QStringList{"a"} << QList<QByteArray>{"1"}
+        << false;
+    QTest::newRow("a message ended inside a name")
+        << QByteArray("a#=#=#1#=#=#b.vor###") << QStringList{"a"} << QList<QByteArray>{"1"}
+        << false;
     QTest::newRow("an empty name is kept for the caller to refuse")
         << QByteArray("#=#=#1#=#=#b#=#=#2#=#=####") << QStringList{"", "b"}
-        << QList<QByteArray>{"1", "2"};
+        << QList<QByteArray>{"1", "2"} << true;
 }
 
 void WifiMessagesTest::files() {
     QFETCH(QByteArray, payload);
     QFETCH(QStringList, names);
     QFETCH(QList<QByteArray>, contents);
+    QFETCH(bool, whole);
     QStringList gotNames;
     QList<QByteArray> gotContents;
-    for (const wifimessages::ReceivedFile& file : wifimessages::parseFiles(payload)) {
+    const wifimessages::ReceivedFiles received = wifimessages::parseFiles(payload);
+    for (const wifimessages::ReceivedFile& file : received.files) {
         gotNames << file.name;
         gotContents << file.content;
     }
     QCOMPARE(gotNames, names);
     QCOMPARE(gotContents, contents);
+    QCOMPARE(received.whole, whole);
 }
 
 void WifiMessagesTest::settings_data() {
@@ -290,7 +298,9 @@ void WifiMessagesTest::repliesWriteFilesByteForByte() {
     QCOMPARE(received.size(), 1);
     const auto report = received[0][0].value<ReceivedFilesReport>();
     QCOMPARE(report.written, (QStringList{"a.vornu", "b.vornu", ":c.vornu"}));
-    QCOMPARE(readBytes(folder.filePath("a.vornu")), content);
+    // Another file of the name stays; the file takes the next numbered name.
+    QCOMPARE(readBytes(folder.filePath("a.vornu")), QByteArray("old"));
+    QCOMPARE(readBytes(folder.filePath("a_1.vornu")), content);
     QCOMPARE(readBytes(folder.filePath("b.vornu")), QByteArray("b\r\n"));
     QCOMPARE(readBytes(folder.path() + "/:c.vornu"), QByteArray("c"));
     QVERIFY(!QFile::exists(QDir::currentPath() + "/:c.vornu"));
@@ -313,7 +323,7 @@ void WifiMessagesTest::repliesRefuseNamesOutsideTheFolder() {
 
 void WifiMessagesTest::repliesReportFilesNotWritten() {
     QTemporaryDir folder;
-    // A folder where the file would go cannot be replaced by it.
+    // A folder where the file would go stays; the file takes the next numbered name.
     QVERIFY(QDir(folder.path()).mkdir("taken.vornu"));
     WifiReplies replies([&folder] { return folder.path(); });
     QSignalSpy received(&replies, &WifiReplies::filesReceived);
@@ -321,9 +331,10 @@ void WifiMessagesTest::repliesReportFilesNotWritten() {
     QVERIFY(replies.receive(
         SimulatedWifiLogger::filesMessage({{"taken.vornu", "x"}, {"free.vornu", "y"}})));
     const auto report = received[0][0].value<ReceivedFilesReport>();
-    QCOMPARE(report.failed, QStringList{"taken.vornu"});
-    QCOMPARE(report.written, QStringList{"free.vornu"});
+    QCOMPARE(report.written, (QStringList{"taken.vornu", "free.vornu"}));
+    QVERIFY(report.failed.isEmpty());
     QVERIFY(QFileInfo(folder.filePath("taken.vornu")).isDir());
+    QCOMPARE(readBytes(folder.filePath("taken_1.vornu")), QByteArray("x"));
 
     // A write that fails at its last flush (a file larger than the disk allows) keeps the old file.
     writeBytes(folder.filePath("kept.vornu"), "old");
@@ -339,6 +350,7 @@ void WifiMessagesTest::repliesReportFilesNotWritten() {
     }
     QCOMPARE(received[1][0].value<ReceivedFilesReport>().failed, QStringList{"kept.vornu"});
     QCOMPARE(readBytes(folder.filePath("kept.vornu")), QByteArray("old"));
+    QVERIFY(!QFile::exists(folder.filePath("kept_1.vornu")));
 
     // No data folder: nothing is written, not into the working directory either.
     WifiReplies unplaced([] { return QString(); });

@@ -14,13 +14,15 @@
 class RecordingMessages final : public Messages {
 public:
     void showMessage(const QString& text) override { shown << text; }
-    bool askYesNo(const QString& text) override {
+    bool askYesNo(const QString& title, const QString& text) override {
+        askedTitles << title;
         asked << text;
         return answer;
     }
 
     QStringList shown;
     QStringList asked;
+    QStringList askedTitles;
     bool answer = true;
 };
 

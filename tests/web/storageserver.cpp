@@ -37,10 +37,16 @@ private:
             sendMore();
             return;
         }
-        socket->write(statusLine(reply.status) + reply.headers + "Content-Length: " +
-                      QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
-        if (reply.ending == Ending::CutShort)
+        const QByteArray length =
+            reply.ending == Ending::CutWithoutLength
+                ? QByteArray()
+                : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        socket->write(statusLine(reply.status) + reply.headers + length +
+                      "Connection: close\r\n\r\n");
+        if (reply.ending == Ending::CutShort || reply.ending == Ending::CutWithoutLength)
             remaining = reply.body.left(reply.body.size() / 2);
+        else if (reply.ending == Ending::OneByteShort)
+            remaining = reply.body.chopped(qMin<qsizetype>(1, reply.body.size()));
         else
             remaining = reply.body;
         pieceSize = qMax<qsizetype>(1, (remaining.size() + reply.pieces - 1) / reply.pieces);

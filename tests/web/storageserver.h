@@ -17,10 +17,12 @@
 class StorageServer final : public QAbstractHttpServer {
 public:
     enum class Ending {
-        Whole,    // the body as announced, then the connection closes
-        CutShort, // half the announced body, then the connection closes
-        Never,    // nothing is sent
-        Endless,  // a body without length that runs on until the client gives up
+        Whole,            // the body as announced, then the connection closes
+        CutShort,         // half the announced body, then the connection closes
+        CutWithoutLength, // half the body, its length not announced, then the connection closes
+        OneByteShort,     // the announced body but its last byte, then the connection closes
+        Never,            // nothing is sent
+        Endless,          // a body without length that runs on until the client gives up
     };
     struct Reply {
         int status = 200;

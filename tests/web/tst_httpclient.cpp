@@ -3,7 +3,6 @@
 #include "web/webstorage.h"
 
 #include <QElapsedTimer>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -58,6 +57,7 @@ private Q_SLOTS:
     void formValuesArriveByteForByte();
     void replies_data();
     void replies();
+    void replyShortOfItsLengthIsNeverWhole();
     void refusedConnectionIsAFailure();
     void waitTakesNoUserInputAndNoSecondRequest();
     void nothingIsSentWithoutAnAccount();
@@ -112,6 +112,7 @@ void HttpClientTest::requestsAsTheStorageReceivesThem() {
     QByteArray contentType;
     QByteArray accept;
     QByteArray language;
+    QByteArray encoding;
     for (const auto& [header, value] : received.headers) {
         if (header.compare("Content-Type", Qt::CaseInsensitive) == 0)
             contentType = value;
@@ -119,9 +120,12 @@ void HttpClientTest::requestsAsTheStorageReceivesThem() {
             accept = value;
         if (header.compare("Accept-Language", Qt::CaseInsensitive) == 0)
             language = value;
+        if (header.compare("Accept-Encoding", Qt::CaseInsensitive) == 0)
+            encoding = value;
     }
     QCOMPARE(accept, "*/*");
     QCOMPARE(language, "en");
+    QCOMPARE(encoding, "identity");
     QCOMPARE(contentType,
              method == "POST" ? QByteArray("application/x-www-form-urlencoded") : QByteArray());
 }
@@ -160,12 +164,18 @@ void HttpClientTest::replies_data() {
     QTest::newRow("pause past the time-out") << StorageServer::Reply{200, "0123456789", 0, 2, 800}
                                              << HttpClient::timedOutCode << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
-                               << int(QNetworkReply::RemoteHostClosedError) << 200 << QByteArray();
-    // The network decodes such a body itself, and a damaged one arrives empty with status 200.
-    QTest::newRow("damaged content encoding")
-        << StorageServer::Reply{200, "\x1f\x8b\x08\x00damaged", 0, 1, 0, Ending::Whole,
-                                "Content-Encoding: gzip\r\n"}
-        << int(QNetworkReply::UnknownContentError) << 200 << QByteArray();
+                               << HttpClient::cutShortCode << 200 << QByteArray();
+    QTest::newRow("one byte short")
+        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort}
+        << HttpClient::cutShortCode << 200 << QByteArray();
+    QTest::newRow("error page one byte short")
+        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort}
+        << HttpClient::cutShortCode << 404 << QByteArray();
+    // A content encoding the client did not ask for is not decoded: the body is the bytes sent.
+    const QByteArray encoded = "\x1f\x8b\x08\x00damaged";
+    QTest::newRow("content encoding")
+        << StorageServer::Reply{200, encoded, 0, 1, 0, Ending::Whole, "Content-Encoding: gzip\r\n"}
+        << 0 << 200 << encoded;
     QTest::newRow("body over 64 MiB") << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless}
                                       << HttpClient::bodyTooLargeCode << 200 << QByteArray();
 }
@@ -184,6 +194,20 @@ void HttpClientTest::replies() {
     QCOMPARE(client.errorCode(), errorCode);
     QCOMPARE(received.status, status);
     QCOMPARE(received.body, body);
+}
+
+void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {
+    // The network takes such a reply as whole only now and then: asked often, it never may.
+    ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
+    storage.server.answer("list2.php", {200, "ok 12_3_a.vornu", 0, 1, 0, Ending::OneByteShort});
+    HttpClient client;
+    for (int request = 0; request < 200; ++request) {
+        const HttpReply reply = WebStorage(client).list();
+        QCOMPARE(reply.errorCode, HttpClient::cutShortCode);
+        QVERIFY(reply.body.isEmpty());
+    }
 }
 
 void HttpClientTest::refusedConnectionIsAFailure() {

@@ -1,3 +1,4 @@
+#include "../record/filesizelimit.h"
 #include "app/textrules.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
@@ -8,6 +9,7 @@
 #include "web/soundingexchange.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -65,9 +67,11 @@ private Q_SLOTS:
     void uploadedSoundingComesBackUnchanged();
     void getFile_data();
     void getFile();
-    void downloadReplacesTheFileOfItsName();
+    void downloadKeepsAnotherSoundingOfItsName();
     void failedDownloadWritesNothing_data();
     void failedDownloadWritesNothing();
+    void cutReplyChangesNothing_data();
+    void cutReplyChangesNothing();
     void saveStoredText_data();
     void saveStoredText();
     void fileThatCannotBeWrittenIsReported();
@@ -81,11 +85,16 @@ void SoundingExchangeTest::getInfo_data() {
                                << QStringList();
     QTest::newRow("ten lines ended by CR LF")
         << Reply{200, "P\r\nJ\r\nPt\r\nU\r\n\r\n\r\n\r\n\r\n0806\r\nM1"} << true << QStringList();
+    QTest::newRow("ten lines with CRs inside them")
+        << Reply{200, "\rP\r\nJ\r\r\nPt\nU\r\r\n\n\r\n\n\n0806\nM1\r"} << true << QStringList();
     QTest::newRow("ten lines and a final line end")
         << Reply{200, lines(10, "\n") + "\n"} << false << QStringList();
     QTest::newRow("nine lines") << Reply{200, lines(9, "\n")} << false << QStringList();
     QTest::newRow("error page of ten lines")
         << Reply{404, lines(10, "\n")} << false << QStringList();
+    QTest::newRow("ten lines one byte short")
+        << Reply{200, "P\nJ\nPt\nU\n\n\n\n\n0806\nM1x", 0, 1, 0, Ending::OneByteShort} << false
+        << QStringList();
     QTest::newRow("no reply") << noReply << false << QStringList{"timeout"};
 }
 
@@ -286,17 +295,30 @@ void SoundingExchangeTest::getFile() {
     }
 }
 
-void SoundingExchangeTest::downloadReplacesTheFileOfItsName() {
+void SoundingExchangeTest::downloadKeepsAnotherSoundingOfItsName() {
     TestSeams seams;
     ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("tok/12_3_a.vornu", gzipped(withLfEnds(storedSounding("Stored"))));
+    storage.server.answer("tok/12_4_a.vornu", gzipped(storedSounding("Same")));
     HttpClient client;
     const QString folder = seams.folders.root() + "/VornU_data";
     QDir().mkpath(folder);
+    // A sounding annotated since it was stored, and one just as it is stored.
     writeBytes(folder + "/12_3_a.vornu", storedSounding("Local"));
+    writeBytes(folder + "/12_4_a.vornu", storedSounding("Same"));
 
-    QVERIFY(soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
-    QCOMPARE(readBytes(folder + "/12_3_a.vornu"), storedSounding("Stored"));
+    // Downloaded again, nothing is added.
+    for (int download = 0; download < 2; ++download) {
+        QVERIFY(soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
+        QVERIFY(soundingexchange::downloadInto(folder, "12_4_a.vornu", client));
+        QCOMPARE(readBytes(folder + "/12_3_a.vornu"), storedSounding("Local"));
+        QCOMPARE(readBytes(folder + "/12_3_a_1.vornu"), storedSounding("Stored"));
+        QCOMPARE(readBytes(folder + "/12_4_a.vornu"), storedSounding("Same"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"12_3_a.vornu", "12_3_a_1.vornu", "12_4_a.vornu"}));
+    }
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
@@ -343,6 +365,69 @@ void SoundingExchangeTest::failedDownloadWritesNothing() {
     QCOMPARE(QDir(seams.folders.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
+void SoundingExchangeTest::cutReplyChangesNothing_data() {
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("plainText"); // the reply serves the file-text request as well
+    QTest::addColumn<int>("repeats");
+    const QByteArray stored = storedSounding("Stored");
+    const QByteArray encoding = "Content-Encoding: gzip\r\n";
+    QTest::newRow("gzip encoding cut in half")
+        << Reply{200, gzipped(stored), 0, 1, 0, Ending::CutShort, encoding} << false << 1;
+    QTest::newRow("gzip encoding cut in half, no length")
+        << Reply{200, gzipped(stored), 0, 1, 0, Ending::CutWithoutLength, encoding} << false << 1;
+    // Cut at its last byte, the text still reads as a whole sounding; the network takes such a
+    // reply as whole only now and then, so it is asked for many times.
+    QTest::newRow("plain text one byte short")
+        << Reply{200, stored, 0, 1, 0, Ending::OneByteShort} << true << 50;
+}
+
+void SoundingExchangeTest::cutReplyChangesNothing() {
+    QFETCH(Reply, reply);
+    QFETCH(bool, plainText);
+    QFETCH(int, repeats);
+    TestSeams seams;
+    ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
+    storage.server.answer("tok/12_3_a.vornu", reply);
+    if (plainText)
+        storage.server.answer("getfile.php", reply);
+    HttpClient client;
+    const QString folder = seams.folders.root() + "/VornU_data";
+    QDir().mkpath(folder);
+    writeBytes(folder + "/12_3_a.vornu", storedSounding("Local"));
+    const QString chosen = seams.folders.root() + "/chosen.vornu";
+    writeBytes(chosen, "kept");
+
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        seams.messages.shown.clear();
+        QVERIFY(!soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
+        QCOMPARE(seams.messages.shown, QStringList{"Lataus epäonnistui"});
+        QCOMPARE(readBytes(folder + "/12_3_a.vornu"), storedSounding("Local"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"12_3_a.vornu"});
+
+        QStringList names{"12_3_a.vornu"};
+        if (plainText)
+            names << "12_3_a.vornupart";
+        for (const QString& name : names) {
+            Kairaus record = soundingRecord("Before", name);
+            QVERIFY(!soundingexchange::getFile(record, client));
+            QCOMPARE(record.info[0], "Before");
+            QCOMPARE(record.rowCount(), 2);
+            QCOMPARE(record.fName(), name);
+        }
+        if (plainText) {
+            QVERIFY(!soundingexchange::saveStoredText("12_3_a.vornupart", chosen, client));
+            QCOMPARE(readBytes(chosen), "kept");
+            QCOMPARE(seams.messages.shown,
+                     (QStringList{"Lataus epäonnistui", "Tallennus epäonnistui"}));
+        } else {
+            QCOMPARE(seams.messages.shown, QStringList{"Lataus epäonnistui"});
+        }
+    }
+}
+
 void SoundingExchangeTest::saveStoredText_data() {
     QTest::addColumn<Reply>("reply");
     QTest::addColumn<bool>("saved");
@@ -376,18 +461,26 @@ void SoundingExchangeTest::fileThatCannotBeWrittenIsReported() {
     storage.server.answer("tok/12_3_a.vornu", gzipped(storedSounding("Stored")));
     storage.server.answer("getfile.php", storedSounding("Stored"));
     HttpClient client;
-    // A folder stands where each file is to be written.
     const QString folder = seams.folders.root();
-    QVERIFY(QDir(folder).mkpath("12_3_a.vornu/inside"));
+    // A folder stands where the chosen file is to be written.
     QVERIFY(QDir(folder).mkpath("chosen.vornu/inside"));
-
-    QVERIFY(!soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
     QVERIFY(
         !soundingexchange::saveStoredText("12_3_a.vornupart", folder + "/chosen.vornu", client));
-    QCOMPARE(seams.messages.shown, (QStringList{"Lataus epäonnistui", "Tallennus epäonnistui"}));
-    QCOMPARE(storage.server.requests.size(), 2);
-    QVERIFY(QFileInfo(folder + "/12_3_a.vornu/inside").isDir());
     QVERIFY(QFileInfo(folder + "/chosen.vornu/inside").isDir());
+
+    // A download larger than the disk allows: nothing is left behind.
+    {
+        const FileSizeLimit limit(64);
+        QFile probe(folder + "/probe");
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        QVERIFY(probe.write(QByteArray(4096, 'x')) != 4096 || !probe.flush());
+        probe.close();
+        probe.remove();
+        QVERIFY(!soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
+    }
+    QCOMPARE(seams.messages.shown, (QStringList{"Tallennus epäonnistui", "Lataus epäonnistui"}));
+    QCOMPARE(storage.server.requests.size(), 2);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(SoundingExchangeTest)

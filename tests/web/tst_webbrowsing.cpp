@@ -33,6 +33,18 @@ QStringList rowTags(JobPointModel& rows) {
     return tags;
 }
 
+// A sounding of many rows, so that half its gzip stream still holds its header and rows.
+QByteArray longSounding() {
+    QByteArray text = soundingFile("Ratapiha", "12", "1");
+    text.chop(QByteArray("1,3\r\n").size());
+    for (int row = 0; row < 200; ++row)
+        text += QByteArray::number(200 + 25 * row).rightJustified(5, '0') +
+                ",0470,0000,0130,0000,0000,0000,0000,1,0,0,1,0,0000,000,000,+0000,+0000,0000,0000,"
+                "0000,0000,0," +
+                QByteArray::number(row % 90).rightJustified(2, '0') + ",0,\r\n";
+    return text + "1,3\r\n";
+}
+
 QList<QByteArray> requestedPaths(const StorageServer& server) {
     QList<QByteArray> paths;
     for (const StorageServer::Request& request : server.requests)
@@ -66,9 +78,13 @@ private Q_SLOTS:
     void webJobsAreListedAboveTheLocalOnes();
     void webJobExpandsIntoItsStoredFiles();
     void listingThatTimesOutKeepsTheWebList();
+    void failedListingEmptiesTheWebList_data();
+    void failedListingEmptiesTheWebList();
     void webHeaderIsFetchedOnce();
     void webHeaderThatTimesOutEmptiesThePanel();
     void downloadWritesIntoTheDefaultDataFolder();
+    void downloadKeepsAnAnnotatedSounding();
+    void failedDownloadWritesNothing_data();
     void failedDownloadWritesNothing();
     void uploadSendsTheLocalSounding();
     void uploadOfAnUnreadableSoundingSendsNothing();
@@ -164,6 +180,30 @@ void WebBrowsingTest::listingThatTimesOutKeepsTheWebList() {
     QCOMPARE(rowTags(opened.rows()), QStringList{"f"});
 }
 
+void WebBrowsingTest::failedListingEmptiesTheWebList_data() {
+    QTest::addColumn<Reply>("reply");
+    QTest::newRow("error page of names") << Reply{404, "ok 12_1_a.vornu 13_1_b.vornu"};
+    QTest::newRow("server failure of one name") << Reply{500, "12_1_a.vornu"};
+    QTest::newRow("names one byte short")
+        << Reply{200, "12_1_a.vornu 13_1_b.vornu", 0, 1, 0, Ending::OneByteShort};
+}
+
+void WebBrowsingTest::failedListingEmptiesTheWebList() {
+    QFETCH(Reply, reply);
+    OpenedBrowser opened;
+    ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
+    openWebAndLocalJobs(opened, storage);
+    QCOMPARE(opened.window().Kairaukset().size(), 2);
+    storage.server.answer("list2.php", reply);
+
+    opened.window().getList();
+    QVERIFY(opened.window().Kairaukset().isEmpty());
+    QCOMPARE(rowTags(opened.rows()), QStringList{"f"});
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
 void WebBrowsingTest::webHeaderIsFetchedOnce() {
     OpenedBrowser opened;
     ServedStorage storage;
@@ -216,11 +256,45 @@ void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
+void WebBrowsingTest::downloadKeepsAnAnnotatedSounding() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    // No reply here waits: a long second keeps a busy machine from timing one out.
+    storage.service.second = std::chrono::seconds(2);
+    const QByteArray annotated = soundingFile("Ratapiha, annotated", "12", "1");
+    opened.addSounding("12_1_a.vornu", annotated);
+    openWebAndLocalJobs(opened, storage);
+    const QByteArray stored = soundingFile("Ratapiha", "12", "1");
+    storage.server.answer("tok/12_1_a.vornu", gzipped(stored));
+    MainWindow& window = opened.window();
+
+    // The second download of the same sounding adds nothing.
+    for (int click = 0; click < 2; ++click) {
+        window.Listbox1()->grab(); // the painting puts the marks on the listed points
+        QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+        QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a.vornu"), annotated);
+        QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a_1.vornu"), stored);
+        QCOMPARE(QDir(opened.dataFolder()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"12_1_a.vornu", "12_1_a_1.vornu", "12_3_a.vornu"}));
+    }
+    QCOMPARE(storage.server.requests.size(), 4); // two downloads, each listed again
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void WebBrowsingTest::failedDownloadWritesNothing_data() {
+    QTest::addColumn<Reply>("reply");
+    const QByteArray encoding = "Content-Encoding: gzip\r\n";
+    QTest::newRow("body over 64 MiB") << Reply{200, {}, 0, 1, 0, Ending::Endless};
+    QTest::newRow("gzip encoding cut in half, no length")
+        << Reply{200, gzipped(longSounding()), 0, 1, 0, Ending::CutWithoutLength, encoding};
+}
+
 void WebBrowsingTest::failedDownloadWritesNothing() {
+    QFETCH(Reply, reply);
     OpenedBrowser opened;
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);
-    storage.server.answer("tok/12_1_a.vornu", Reply{200, {}, 0, 1, 0, Ending::Endless});
+    storage.server.answer("tok/12_1_a.vornu", reply);
     MainWindow& window = opened.window();
     const QStringList rowsBefore = listedRows(window);
 
