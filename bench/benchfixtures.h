@@ -14,7 +14,7 @@ public:
     static constexpr int seasonSoundings = 10000;
     static constexpr int sampleSoundings = 1000;
     static constexpr qsizetype dumpCharacters = 2 * 1024 * 1024;
-    static constexpr int mwdRows = 2000;
+    static constexpr int mwdRows = 10000;
     static constexpr quint64 seed = 20260615;
 
     // Made inside the seams' temporary folder.
@@ -32,7 +32,7 @@ public:
     const QStringList& sampleFiles();
     // One record per sample file, each read once (for the export).
     const QList<KairausPtr>& sampleRecords();
-    // One MWD sounding of 2,000 rows, every row annotated with its soil code.
+    // One MWD sounding of 10,000 rows, every row annotated with its soil code.
     const QString& mwdSounding();
     // A 2 MB logger dump.
     const QString& loggerDump();

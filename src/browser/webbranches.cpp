@@ -54,8 +54,8 @@ void MainWindow::uploadSounding(int row) {
         return;
     const BusyWhile busy(progressWheel1);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
-    // with an empty one.
-    if (!record->info[0].isEmpty() || record->getFileLocal())
+    // with an empty one. One holding edits that are not saved is sent as it is.
+    if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
         soundingexchange::sendAllWeb(*record, httpSocket1);
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);
