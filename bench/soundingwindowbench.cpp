@@ -1,7 +1,7 @@
 // Opening a sounding window on a 10,000-row MWD sounding, and activating it again while its file
 // is unchanged, against reading the same sounding into a record and building its export text; and
-// saving it from the window, against writing its bytes with QSaveFile. The parts of the opening
-// are measured too, so the cost of work it does twice shows.
+// saving a 2,000-row MWD sounding from its window, against writing its bytes with QSaveFile. The
+// parts of the opening are measured too, so the cost of work it does twice shows.
 
 #include "app/cmetrobutton.h"
 #include "benchfixtures.h"
@@ -52,14 +52,14 @@ void openMainWindow() {
 // exposure, the platform's activation) are handled.
 void openWindows(benchmark::State& state) {
     openMainWindow();
-    const KairausPtr record = readRecord(BenchFixtures::get().mwdSounding());
+    const KairausPtr record = readRecord(BenchFixtures::get().deepMwdSounding());
     for (auto _ : state) {
         auto* window = new dataWindow;
         window->setOKairaus(record);
         window->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (window->syvyysPopup()->count() <= BenchFixtures::mwdRows / 2)
+        if (window->syvyysPopup()->count() <= BenchFixtures::deepMwdRows / 2)
             state.SkipWithError("the depth list was not filled");
         delete window;
         state.ResumeTiming();
@@ -68,7 +68,7 @@ void openWindows(benchmark::State& state) {
 
 void readAndBuildText(benchmark::State& state) {
     openMainWindow();
-    const KairausPtr record = readRecord(BenchFixtures::get().mwdSounding());
+    const KairausPtr record = readRecord(BenchFixtures::get().deepMwdSounding());
     for (auto _ : state) {
         if (!record->getFileLocal())
             state.SkipWithError("cannot read the sounding");
@@ -89,7 +89,7 @@ void createWindows(benchmark::State& state) {
 void refreshWindow(benchmark::State& state) {
     openMainWindow();
     auto* window = new dataWindow;
-    window->setOKairaus(readRecord(BenchFixtures::get().mwdSounding()));
+    window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     for (auto _ : state)
         window->paivita();
     delete window;
@@ -100,7 +100,7 @@ void refreshWindow(benchmark::State& state) {
 void activateWindow(benchmark::State& state) {
     openMainWindow();
     auto* window = new dataWindow;
-    window->setOKairaus(readRecord(BenchFixtures::get().mwdSounding()));
+    window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     window->show();
     QCoreApplication::processEvents();
     for (auto _ : state)

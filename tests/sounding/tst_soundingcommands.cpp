@@ -136,6 +136,7 @@ private Q_SLOTS:
     void saveAfterAFailedReadWritesNothing();
     void aFailedWriteLeavesTheFileWholeAndIsShownOnce();
     void annotationSurvivesAnActivationBeforeSave();
+    void anotherWindowOnTheRecordShowsItsChangesWhenActivated();
     void refreshShowsTheFilesValuesAgain();
     void unsavedEditsAreMarkedInEveryWindowTitle_data();
     void unsavedEditsAreMarkedInEveryWindowTitle();
@@ -319,6 +320,24 @@ void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
 
     save(*other);
     QCOMPARE(readBytes(sounding.path), withRow(sixRows(), 0, firstRowAnnotated));
+}
+
+// A window's file is unchanged, so its activation reads nothing; what another window on its
+// record changed meanwhile is shown all the same.
+void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    dataWindow* other = sounding.openWindow();
+
+    QTest::keyClicks(window->TextField1(3), " + JL");
+    SoundingOnDisk::activate(*other);
+    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV + JL"));
+
+    Q_EMIT window->cMetroButton1()->Action(); // the edit is dropped
+    SoundingOnDisk::activate(*other);
+    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV"));
 }
 
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
