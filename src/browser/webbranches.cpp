@@ -32,7 +32,8 @@ void MainWindow::showWebHeader(int row) {
     if (!record || !webAccess())
         return;
     const BusyWhile busy(progressWheel1);
-    if (record->info[0].isEmpty())
+    // The stored header lines never replace edits that are not saved.
+    if (record->info[0].isEmpty() && !record->unsavedEdits)
         soundingexchange::getInfo(*record, httpSocket1);
     showHeader(*record);
 }

@@ -4,6 +4,7 @@
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
 #include "sounding/datawindow.h"
+#include "sounding/soundingedits.h"
 #include "storageserver.h"
 #include "web/gzip.h"
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void listingThatTimesOutKeepsTheWebList();
     void webHeaderIsFetchedOnce();
     void webHeaderThatTimesOutEmptiesThePanel();
+    void webHeaderIsNotFetchedOverUnsavedEdits();
     void downloadWritesIntoTheDefaultDataFolder();
     void failedDownloadWritesNothing();
     void uploadSendsTheLocalSounding();
@@ -195,6 +197,21 @@ void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
     QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getinfo.php"});
+}
+
+void WebBrowsingTest::webHeaderIsNotFetchedOverUnsavedEdits() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("getzinfo.php", "Ratapiha\n12\n1\nMatti\n\n\n\n\n12062026\nV42");
+    const KairausPtr record = opened.rows().rowTag(1);
+    QVERIFY(soundingedits::storeHeaderLine(*record, 3, QStringLiteral("Liisa")));
+
+    QVERIFY(!opened.window().Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(storage.server.requests.isEmpty());
+    QCOMPARE(record->info[3], "Liisa");
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(panelOf(opened.window()), (QStringList{"", "", "", "Liisa", "", ""}));
 }
 
 void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
