@@ -74,17 +74,25 @@ const QList<KairausPtr>& BenchFixtures::sampleRecords() {
 }
 
 const QString& BenchFixtures::mwdSounding() {
-    if (mwd.isEmpty()) {
-        constexpr int mwdMethod = 5;
-        const QString path =
-            freshFolder(QStringLiteral("mwd")) + QStringLiteral("/2301_1_V42.vornu");
-        QFile file(path);
-        const QByteArray bytes = soundingfixtures::sounding(mwdMethod, mwdRows, seed);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            throw std::runtime_error("cannot write the fixture " + path.toStdString());
-        mwd = path;
-    }
+    if (mwd.isEmpty())
+        mwd = writeMwdSounding(mwdRows);
     return mwd;
+}
+
+const QString& BenchFixtures::deepMwdSounding() {
+    if (deepMwd.isEmpty())
+        deepMwd = writeMwdSounding(deepMwdRows);
+    return deepMwd;
+}
+
+QString BenchFixtures::writeMwdSounding(int rows) {
+    constexpr int mwdMethod = 5;
+    const QString path = freshFolder(QStringLiteral("mwd")) + QStringLiteral("/2301_1_V42.vornu");
+    QFile file(path);
+    const QByteArray bytes = soundingfixtures::sounding(mwdMethod, rows, seed);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error("cannot write the fixture " + path.toStdString());
+    return path;
 }
 
 const QString& BenchFixtures::loggerDump() {

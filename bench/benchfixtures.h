@@ -15,6 +15,7 @@ public:
     static constexpr int sampleSoundings = 1000;
     static constexpr qsizetype dumpCharacters = 2 * 1024 * 1024;
     static constexpr int mwdRows = 2000;
+    static constexpr int deepMwdRows = 10000;
     static constexpr quint64 seed = 20260615;
 
     // Made inside the seams' temporary folder.
@@ -34,12 +35,17 @@ public:
     const QList<KairausPtr>& sampleRecords();
     // One MWD sounding of 2,000 rows, every row annotated with its soil code.
     const QString& mwdSounding();
+    // The same of 10,000 rows.
+    const QString& deepMwdSounding();
     // A 2 MB logger dump.
     const QString& loggerDump();
     // A new empty folder inside the fixtures' folder.
     QString freshFolder(const QString& name);
 
 private:
+    // Writes an MWD sounding of `rows` rows into a folder of its own; returns its path.
+    QString writeMwdSounding(int rows);
+
     TestSeams& installedSeams;
     QString root;
     SoundingFolder seasonFolder;
@@ -47,6 +53,7 @@ private:
     QStringList sample;
     QList<KairausPtr> records;
     QString mwd;
+    QString deepMwd;
     QString dump;
     int freshFolders = 0;
 };

@@ -1,7 +1,7 @@
-// Opening a sounding window on a 2,000-row MWD sounding, against reading the same sounding into a
-// record and building its export text; and saving it from the window, against writing its bytes
-// with QSaveFile. The parts of the opening are measured too, so the cost of work it does twice
-// shows.
+// Opening a sounding window on a 10,000-row MWD sounding, and activating it again while its file
+// is unchanged, against reading the same sounding into a record and building its export text; and
+// saving a 2,000-row MWD sounding from its window, against writing its bytes with QSaveFile. The
+// parts of the opening are measured too, so the cost of work it does twice shows.
 
 #include "app/cmetrobutton.h"
 #include "benchfixtures.h"
@@ -23,11 +23,11 @@
 
 namespace {
 
-const char* windowOpening = "window/open a 2,000-row MWD sounding";
+const char* windowOpening = "window/open a 10,000-row MWD sounding";
 const char* readAndText = "window/getFileLocal + doTekla of the same";
 const char* windowCreation = "window/part: create the window";
 const char* windowRefresh = "window/part: one refresh (paivita)";
-const char* windowActivation = "window/part: one activation (read and refresh)";
+const char* windowActivation = "window/activation, its file unchanged";
 const char* windowSave = "window/Save of the annotated sounding";
 const char* plainSave = "window/its bytes written with QSaveFile";
 
@@ -52,14 +52,14 @@ void openMainWindow() {
 // exposure, the platform's activation) are handled.
 void openWindows(benchmark::State& state) {
     openMainWindow();
-    const KairausPtr record = readRecord(BenchFixtures::get().mwdSounding());
+    const KairausPtr record = readRecord(BenchFixtures::get().deepMwdSounding());
     for (auto _ : state) {
         auto* window = new dataWindow;
         window->setOKairaus(record);
         window->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (window->syvyysPopup()->count() <= BenchFixtures::mwdRows / 2)
+        if (window->syvyysPopup()->count() <= BenchFixtures::deepMwdRows / 2)
             state.SkipWithError("the depth list was not filled");
         delete window;
         state.ResumeTiming();
@@ -68,7 +68,7 @@ void openWindows(benchmark::State& state) {
 
 void readAndBuildText(benchmark::State& state) {
     openMainWindow();
-    const KairausPtr record = readRecord(BenchFixtures::get().mwdSounding());
+    const KairausPtr record = readRecord(BenchFixtures::get().deepMwdSounding());
     for (auto _ : state) {
         if (!record->getFileLocal())
             state.SkipWithError("cannot read the sounding");
@@ -89,18 +89,18 @@ void createWindows(benchmark::State& state) {
 void refreshWindow(benchmark::State& state) {
     openMainWindow();
     auto* window = new dataWindow;
-    window->setOKairaus(readRecord(BenchFixtures::get().mwdSounding()));
+    window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     for (auto _ : state)
         window->paivita();
     delete window;
 }
 
-// The activation of a shown window whose record holds no unsaved edits: the file is read again
-// and the window refreshed.
+// A later activation of a shown window whose record holds no unsaved edits and whose file has not
+// changed since the window read it, as when the user switches between windows.
 void activateWindow(benchmark::State& state) {
     openMainWindow();
     auto* window = new dataWindow;
-    window->setOKairaus(readRecord(BenchFixtures::get().mwdSounding()));
+    window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     window->show();
     QCoreApplication::processEvents();
     for (auto _ : state)
@@ -153,5 +153,6 @@ void registerSoundingWindowBenchmarks(TargetReport& report) {
     timed(benchmark::RegisterBenchmark(plainSave, writeWithSaveFile));
     timed(benchmark::RegisterBenchmark(windowSave, saveFromWindow));
     report.addTarget(windowOpening, readAndText, 3.0);
+    report.addTarget(windowActivation, readAndText, 0.1);
     report.addTarget(windowSave, plainSave, 2.0);
 }

@@ -56,8 +56,9 @@ void MainWindow::showLocalHeader(int row) {
     if (!record)
         return;
     const BusyWhile busy(progressWheel1);
-    // A header not read yet is read now; a failed read leaves the panel as it was.
-    if (!record->info[0].isEmpty() || record->getFileLocal())
+    // A header not read yet is read now, unless the record holds edits that are not saved; a
+    // failed read leaves the panel as it was.
+    if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
         showHeader(*record);
 }
 

@@ -20,7 +20,7 @@ QList<const FileType*> exportTypes() {
 
 void readUnlessBuilt(Kairaus& record) {
     if (record.tekla.isEmpty())
-        record.getFileLocal();
+        record.getFileLocalUnlessEdited();
 }
 
 } // namespace

@@ -25,8 +25,9 @@ Format formatOf(const QString& fileName);
 // and ".gos" counts as raaka.
 QStringList fileTypes(const QString& rememberedEnding);
 
-// A record whose export text has not been built yet is read from its file first; one whose text
-// has been built is exported from memory, edits not yet saved included.
+// A record whose export text has not been built yet is read from its file first, unless it holds
+// edits not saved yet; one whose text has been built, or that holds such edits, is exported from
+// memory, edits included.
 
 // The record's export text, rebuilt now with the given settings.
 const QString& currentText(Kairaus& record, const ExportSettings& settings,

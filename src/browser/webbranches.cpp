@@ -32,7 +32,8 @@ void MainWindow::showWebHeader(int row) {
     if (!record || !webAccess())
         return;
     const BusyWhile busy(progressWheel1);
-    if (record->info[0].isEmpty())
+    // The stored header lines never replace edits that are not saved.
+    if (record->info[0].isEmpty() && !record->unsavedEdits)
         soundingexchange::getInfo(*record, httpSocket1);
     showHeader(*record);
 }
@@ -54,8 +55,8 @@ void MainWindow::uploadSounding(int row) {
         return;
     const BusyWhile busy(progressWheel1);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
-    // with an empty one.
-    if (!record->info[0].isEmpty() || record->getFileLocal())
+    // with an empty one. One holding edits that are not saved is sent as it is.
+    if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
         soundingexchange::sendAllWeb(*record, httpSocket1);
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);

@@ -18,7 +18,17 @@ template <class Action> void Kairaus::forEachRowList(Action action) {
     action(tx);
 }
 
+void Kairaus::markEdited() {
+    unsavedEdits = true;
+    ++mrevision;
+}
+
 void Kairaus::newClean() {
+    emptyValues();
+    ++mrevision;
+}
+
+void Kairaus::emptyValues() {
     forEachRowList([](auto& list) { list.clear(); });
     aodata1 = 0;
     setAodata2(0);

@@ -43,6 +43,13 @@ public:
     // save, so a window re-reading the file never throws away edits that are not saved yet.
     bool unsavedEdits = false;
 
+    // Counts the changes of the record's values: every edit that changes a stored value, and
+    // every read or clearing that leaves other values than it found. A holder that keeps the
+    // count it last showed knows whether the record has changed since.
+    quint64 revision() const { return mrevision; }
+    // An edit changed a stored value: the record now holds what its file does not.
+    void markEdited();
+
     QString localFile;   // path of the sounding's file; empty when it has none
     QString tyonumero;   // job number
     QString pistenumero; // point number
@@ -63,7 +70,7 @@ public:
     void setFName(const QString& name) { mfName = name; }
 
     // Empties the header lines, every per-row list and the raw data lines and resets the start
-    // and stop codes; done, laji, fName, localFile and tekla keep their values.
+    // and stop codes; done, laji, fName, localFile and tekla keep their values. Counts as a change.
     void newClean();
 
     // Makes room for `rows` data rows in every per-row list, so a long read does not regrow them.
@@ -80,6 +87,11 @@ public:
     // as "Error accessing file".
     bool getFileLocal();
 
+    // Reads the record as getFileLocal does unless it holds unsaved edits: only a read the user
+    // asks for in its window throws those away, so the record is then used as it is. True when
+    // the record holds a whole sounding, the one just read or the edited one.
+    bool getFileLocalUnlessEdited();
+
     // Writes the record to localFile. The file is replaced only once the whole text is written,
     // so a failed write leaves the old file whole; false then, and the failure is reported.
     bool saveFileLocal();
@@ -87,8 +99,11 @@ public:
 private:
     // Applies an action to every per-row list but the raw data lines.
     template <class Action> void forEachRowList(Action action);
+    // What newClean empties, without counting a change.
+    void emptyValues();
 
     qint64 maodata2 = 0;
+    quint64 mrevision = 0;
     bool mdone = false;
     QString mfName;
 };

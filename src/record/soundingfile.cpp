@@ -55,6 +55,25 @@ bool readFileBytes(const QString& path, QByteArray& bytes) {
     return false;
 }
 
+// The values a read fills: every per-row value is taken from the raw data lines, so a read that
+// leaves these as it found them has changed nothing.
+struct ReadValues {
+    std::array<QString, Kairaus::headerLineCount> info;
+    QStringList dataLines;
+    qint64 laji;
+    qint64 start;
+    qint64 stop;
+    bool avattu;
+    bool done;
+
+    bool operator==(const ReadValues&) const = default;
+};
+
+ReadValues readValuesOf(const Kairaus& record) {
+    return {record.info,      record.dFilePart, record.laji,  record.aodata1,
+            record.aodata2(), record.avattu,    record.done()};
+}
+
 } // namespace
 
 bool Kairaus::getFileLocal() {
@@ -66,14 +85,21 @@ bool Kairaus::getFileLocal() {
         // Lines that are not valid UTF-8 are taken as Latin-1, so their characters survive a save.
         text = textrules::decodeLines(bytes);
     }
-    newClean();
+    const ReadValues before = readValuesOf(*this);
+    emptyValues();
     // Whatever happens, the record now holds what the file holds: nothing is left to save.
     unsavedEdits = false;
     const bool read = readable && soundingfileformat::readInto(*this, text);
     // A record whose read failed is cleared; keeping done false stops it from being saved over
     // its file.
     setDone(read);
+    if (readValuesOf(*this) != before)
+        ++mrevision;
     return read;
+}
+
+bool Kairaus::getFileLocalUnlessEdited() {
+    return unsavedEdits ? done() : getFileLocal();
 }
 
 bool Kairaus::saveFileLocal() {

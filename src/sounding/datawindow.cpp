@@ -10,6 +10,7 @@
 #include "prefs/prefwindow.h"
 #include "sounding/soundingedits.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -102,8 +103,11 @@ void dataWindow::paivita() {
         return;
     commitPendingFreeText();
     const Kairaus& record = *moKairaus;
+    // The platform's modified mark stands after the name; a "[*]" within the name shows as it is.
+    const QString placeholder = QStringLiteral("[*]");
     setWindowTitle(mainWindow().tables.klaji.text(record.laji) + QStringLiteral("   ") +
-                   record.fName());
+                   QString(record.fName()).replace(placeholder, placeholder + placeholder) +
+                   placeholder);
 
     {
         const QSignalBlocker emptying(mSyvyysPopup);
@@ -129,6 +133,8 @@ void dataWindow::paivita() {
         select(mLopetusPopup, moKairaus->aodata2());
     }
     showPreview();
+    showUnsavedMark();
+    shownRevision = moKairaus->revision();
 }
 
 void dataWindow::showPreview() {
@@ -149,7 +155,8 @@ void dataWindow::drawGraph() {
 void dataWindow::TextField1_TextChange(int index) {
     if (!moKairaus)
         return;
-    soundingedits::storeHeaderLine(*moKairaus, index, textField1[index]->text());
+    if (soundingedits::storeHeaderLine(*moKairaus, index, textField1[index]->text()))
+        showUnsavedMark();
     if (fillingControls)
         return;
     // A record never read from its file keeps the text it had.
@@ -162,8 +169,9 @@ void dataWindow::aloitusPopup_Change() {
     if (!moKairaus)
         return;
     // A code without an entry shows the heading; showing it stores nothing.
-    soundingedits::chooseStartCode(*moKairaus, mAloitusPopup->currentIndex(),
-                                   mAloitusPopup->count());
+    if (soundingedits::chooseStartCode(*moKairaus, mAloitusPopup->currentIndex(),
+                                       mAloitusPopup->count()))
+        showUnsavedMark();
     if (!fillingControls)
         showPreview();
 }
@@ -171,8 +179,9 @@ void dataWindow::aloitusPopup_Change() {
 void dataWindow::lopetusPopup_Change() {
     if (!moKairaus)
         return;
-    soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
-                                  mLopetusPopup->count());
+    if (soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
+                                      mLopetusPopup->count()))
+        showUnsavedMark();
     if (!fillingControls)
         showPreview();
 }
@@ -227,16 +236,18 @@ void dataWindow::loadRow(qsizetype row) {
 void dataWindow::maalajiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
-    soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
-                                  mMaalajiPopup->count());
+    if (soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
+                                      mMaalajiPopup->count()))
+        showUnsavedMark();
     showPreview();
 }
 
 void dataWindow::kommenttiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
-    soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
-                                     mKommenttiPopup->count());
+    if (soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
+                                         mKommenttiPopup->count()))
+        showUnsavedMark();
     showPreview();
 }
 
@@ -250,7 +261,8 @@ void dataWindow::syvyysText_TextChange() {
 void dataWindow::syvyysText_Timer_Action() {
     if (!moKairaus)
         return;
-    soundingedits::storeFreeText(*moKairaus, freeTextRow, mSyvyysText->text());
+    if (soundingedits::storeFreeText(*moKairaus, freeTextRow, mSyvyysText->text()))
+        showUnsavedMark();
     freeTextRow = -1;
     showPreview();
 }
@@ -267,13 +279,34 @@ void dataWindow::Event_Activate() {
         return;
     commitPendingFreeText();
     const bool afterOwnMessage = std::exchange(messageClosingActivates, false);
-    if (!afterOwnMessage && !moKairaus->unsavedEdits)
+    // The read is there to catch a file changed on disk; edits not saved are never read over.
+    if (!afterOwnMessage && !moKairaus->unsavedEdits && fileChangedSinceRead())
         readRecordAgain();
-    paivita();
+    // Another window on the record, or the browser, may have changed it meanwhile.
+    if (moKairaus->revision() != shownRevision)
+        paivita();
 }
 
 void dataWindow::readRecordAgain() {
-    noticingMessages([this] { moKairaus->getFileLocal(); });
+    // Taken before the read: a change made while the file is read is read at the next activation.
+    const std::optional<FileStamp> stamp = FileStamp::of(moKairaus->localFile);
+    bool read = false;
+    noticingMessages([this, &read] { read = moKairaus->getFileLocal(); });
+    fileAsRead = read ? stamp : std::nullopt;
+}
+
+bool dataWindow::fileChangedSinceRead() const {
+    const std::optional<FileStamp> now = FileStamp::of(moKairaus->localFile);
+    return !now || now != fileAsRead;
+}
+
+void dataWindow::showUnsavedMark() {
+    // The mark is the record's: every window on it shows it.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<dataWindow*>(widget);
+        if (window && window->moKairaus == moKairaus)
+            window->setWindowModified(moKairaus->unsavedEdits);
+    }
 }
 
 void dataWindow::noticingMessages(const std::function<void()>& action) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/filestamp.h"
 #include "browser/busywheel.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Anchors;
 class GraphPage;
@@ -23,10 +25,11 @@ class cMetroButton;
 // The sounding window: one sounding record, its header fields, its start and stop information,
 // a per-depth editor of soil type, comment code and free text, a preview of its export text and,
 // on a second page, its chart. Any number may be open at once; each holds a shared record and
-// never copies it. A window is made hidden, given its record and then shown; every activation
-// reads the record again from its file unless it holds edits not saved yet. Every edit goes at
-// once into the record and the preview; only Save writes the file. Closing the window saves
-// nothing, and the window is deleted.
+// never copies it. A window is made hidden, given its record and then shown; an activation reads
+// the record again when its file has changed since the window last read or saved it, never while
+// the record holds edits not saved yet, which the title marks. Every edit goes at once into the
+// record and the preview; only Save writes the file. Closing the window saves nothing, and the
+// window is deleted.
 class dataWindow : public QWidget {
     Q_OBJECT
 
@@ -91,9 +94,10 @@ public:
     // Rebuilds the record's export text with the live settings and shows it in the preview.
     void showPreview();
 
-    // The window became active: reads the record again from its file while the record holds no
-    // unsaved edits, then refreshes. The activation that follows one of the window's own
-    // messages reads nothing, so a message does not come back without end.
+    // The window became active: reads the record again when its file has changed since the
+    // window last read or saved it and the record holds no unsaved edits, and refreshes when the
+    // record has changed since the last refresh. The activation that follows one of the window's
+    // own messages reads nothing, so a message does not come back without end.
     void Event_Activate();
 
 protected:
@@ -152,6 +156,10 @@ private:
 
     // Reads the record again from its file.
     void readRecordAgain();
+    // Whether the file is missing, or differs from what the window last read or saved.
+    bool fileChangedSinceRead() const;
+    // Sets the platform's modified mark of every window on the record as the record's mark is.
+    void showUnsavedMark();
     // Runs an action; a message it shows makes the next activation one that reads nothing.
     void noticingMessages(const std::function<void()>& action);
 
@@ -183,4 +191,8 @@ private:
     bool fillingControls = false;
     // A message the window showed, whose closing activates the window again.
     bool messageClosingActivates = false;
+    // The file as the window last read or saved it; none before, or after a failed read.
+    std::optional<FileStamp> fileAsRead;
+    // The record's revision that the last refresh showed.
+    quint64 shownRevision = 0;
 };

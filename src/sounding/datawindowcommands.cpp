@@ -83,9 +83,12 @@ void dataWindow::cMetroButton5_Action() {
             // A failed upload reports itself and keeps the edits marked as unsaved.
             if (soundingexchange::sendAllWeb(record, mainWindow().HTTPSocket1()))
                 record.unsavedEdits = false;
-        } else
-            record.saveFileLocal(); // a failed write is reported once and leaves the file whole
+        } else if (record.saveFileLocal()) { // a failed write is reported once, the file whole
+            // What the window saved is what it holds: the next activation need not read it.
+            fileAsRead = FileStamp::of(record.localFile);
+        }
     });
+    showUnsavedMark();
 }
 
 void dataWindow::cMetroButton6_Action() {

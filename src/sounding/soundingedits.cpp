@@ -27,7 +27,7 @@ void replaceField(QString& line, qsizetype field, const QString& value) {
 
 bool changed(Kairaus& record, bool differs) {
     if (differs)
-        record.unsavedEdits = true;
+        record.markEdited();
     return differs;
 }
 

@@ -70,6 +70,12 @@ void OpenedBrowser::select(const QList<int>& rowsToSelect) const {
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+dataWindow* OpenedBrowser::openSoundingWindow(int row) {
+    select({row});
+    window().Listbox1_DoubleClick();
+    return watcher.soundingWindows.isEmpty() ? nullptr : watcher.soundingWindows.last().data();
+}
+
 QStringList listedRows(MainWindow& window) {
     QStringList texts;
     JobPointModel& rows = window.listRows();
@@ -97,4 +103,10 @@ QByteArray soundingFile(const QString& project, const QString& job, const QStrin
             "0000,0000,0000,0,02,1,stone" +
             crlf;
     return text + "1,3" + crlf;
+}
+
+QByteArray soundingFileOfOneRow(const QString& project, const QString& job, const QString& point) {
+    QByteArray text = soundingFile(project, job, point);
+    const qsizetype second = text.indexOf("\r\n00150,") + 2;
+    return text.remove(second, text.indexOf("\r\n", second) + 2 - second);
 }

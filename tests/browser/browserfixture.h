@@ -80,6 +80,8 @@ public:
     JobPointModel& rows() const { return window().listRows(); }
     // Selects exactly the given rows of the list.
     void select(const QList<int>& rowsToSelect) const;
+    // Opens the sounding window of a point row as a double-click on it does.
+    dataWindow* openSoundingWindow(int row);
 
 private:
     seams::Override<SaveFileDialog> saveDialogOverride;
@@ -93,3 +95,6 @@ QStringList listedRows(MainWindow& window);
 // A sounding file: 20 header lines (project, job, point, user, then line 8 the date and line 9
 // the machine number), two data lines of a percussion sounding and the start and stop codes 1,3.
 QByteArray soundingFile(const QString& project, const QString& job, const QString& point);
+
+// The same sounding stopped at its first depth: one data line, too few for an export text.
+QByteArray soundingFileOfOneRow(const QString& project, const QString& job, const QString& point);

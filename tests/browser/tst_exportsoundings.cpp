@@ -5,9 +5,11 @@
 #include "browserfixture.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
+#include "sounding/datawindow.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void endingOfTheNameDecidesTheContent_data();
     void endingOfTheNameDecidesTheContent();
     void builtTextIsExportedAsHeld();
+    void unsavedEditsAreExportedAsHeld_data();
+    void unsavedEditsAreExportedAsHeld();
     void failedWriteLeavesNothingPartial_data();
     void failedWriteLeavesNothingPartial();
 };
@@ -215,6 +219,41 @@ void ExportSoundingsTest::builtTextIsExportedAsHeld() {
 
     fixture.exportAs("second.txt");
     QCOMPARE(fixture.exported("second.txt"), fixture.expectedRaw());
+}
+
+void ExportSoundingsTest::unsavedEditsAreExportedAsHeld_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("texts") << "edited.tek" << false;
+    QTest::newRow("raw text dump") << "edited.txt" << true;
+}
+
+// A sounding of one row has no export text even once its window has shown it; while its window
+// holds edits not saved yet, the export takes the record as it is held and leaves it so.
+void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
+    QFETCH(QString, name);
+    QFETCH(bool, raw);
+    OpenedBrowser opened;
+    const QByteArray file = soundingFileOfOneRow("Ratapiha", "12", "1");
+    opened.addSounding("12_1_a.vornu", file);
+    opened.window();
+    opened.rows().setExpanded(0, true);
+    dataWindow* window = opened.openSoundingWindow(1);
+    QVERIFY(window);
+    QTest::keyClicks(window->TextField1(3), " + Liisa");
+    const KairausPtr record = opened.rows().rowTag(1);
+    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->tekla.isEmpty());
+
+    const QString path = QDir(opened.seams.folders.root()).filePath(name);
+    opened.dialogs.saveAnswer = path;
+    Q_EMIT opened.window().cMetroButton4()->Action();
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Saved"});
+    const QByteArray edited = QByteArray(file).replace("Matti", "Matti + Liisa");
+    QCOMPARE(readBytes(path), (raw ? edited : QByteArray()) + emptyLine + emptyLine);
+    QCOMPARE(record->info[3], "Matti + Liisa");
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(window->TextField1(3)->text(), "Matti + Liisa");
 }
 
 void ExportSoundingsTest::failedWriteLeavesNothingPartial_data() {

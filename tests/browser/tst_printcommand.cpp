@@ -2,7 +2,9 @@
 #include "browser/mainwindow.h"
 #include "browser/printdialogs.h"
 #include "browserfixture.h"
+#include "sounding/datawindow.h"
 
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
 
@@ -33,6 +35,7 @@ class PrintCommandTest : public QObject {
 
 private Q_SLOTS:
     void printsTheSelectedPoints();
+    void printKeepsUnsavedEdits();
     void withoutAPointNothingIsPrinted_data();
     void withoutAPointNothingIsPrinted();
 };
@@ -55,6 +58,32 @@ void PrintCommandTest::printsTheSelectedPoints() {
     // Both texts were built for the print, from files read on demand.
     for (int row : {1, 2})
         QVERIFY(opened.rows().rowTag(row)->tekla.startsWith(QStringLiteral("TP ")));
+}
+
+// A sounding of one row has no text to print even once its window has shown it; while its window
+// holds edits not saved yet, the print takes the record as it is held and leaves it so.
+void PrintCommandTest::printKeepsUnsavedEdits() {
+    OpenedBrowser opened;
+    const QString path =
+        opened.addSounding("12_1_a.vornu", soundingFileOfOneRow("Ratapiha", "12", "1"));
+    PdfPrintDialogs dialogs;
+    dialogs.pdfPath = opened.dataFolder() + QStringLiteral("/../print.pdf");
+    seams::Override<PrintDialogs> dialogsOverride(dialogs);
+    opened.window();
+    opened.rows().setExpanded(0, true);
+    dataWindow* window = opened.openSoundingWindow(1);
+    QVERIFY(window);
+    QTest::keyClicks(window->TextField1(11), "K. Aho");
+    const KairausPtr record = opened.rows().rowTag(1);
+    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->tekla.isEmpty());
+
+    Q_EMIT opened.window().cMetroButton6()->Action();
+    QCOMPARE(dialogs.shown, 2);
+    QCOMPARE(record->info[11], "K. Aho");
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(window->TextField1(11)->text(), "K. Aho");
+    QCOMPARE(readBytes(path), soundingFileOfOneRow("Ratapiha", "12", "1"));
 }
 
 void PrintCommandTest::withoutAPointNothingIsPrinted_data() {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void clickOnAPointShowsItsHeader();
     void headerOfAPointIsReadOnce();
     void pointThatCannotBeReadLeavesThePanel();
+    void clickKeepsTheUnsavedEditsOfTheOpenWindow();
     void clickOnAJobRowTogglesIt_data();
     void clickOnAJobRowTogglesIt();
     void markOfALocalPointDoesNothingWithoutWebAccess();
@@ -92,6 +94,28 @@ void RowClicksTest::pointThatCannotBeReadLeavesThePanel() {
     QVERIFY(!window.Listbox1_CellClick(2, 0, 30, 10));
     QCOMPARE(panelOf(window), shown);
     QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+// A point without a project name, as the converter writes every sounding, is read at every click,
+// but not while its window holds edits that are not saved.
+void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
+    OpenedBrowser opened;
+    const QString path = opened.addSounding("12_4_a.vornu", soundingFile("", "12", "4"));
+    MainWindow& window = opened.window();
+    opened.rows().setExpanded(0, true);
+    window.Listbox1_CellClick(1, 0, 30, 10);
+    dataWindow* sounding = opened.openSoundingWindow(1);
+    QVERIFY(sounding);
+    QTest::keyClicks(sounding->TextField1(3), " + Liisa");
+
+    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    const KairausPtr record = opened.rows().rowTag(1);
+    QCOMPARE(record->info[3], "Matti + Liisa");
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(window.infoLabel(3)->text(), "Matti + Liisa");
+    QCOMPARE(sounding->TextField1(3)->text(), "Matti + Liisa");
+    QVERIFY(sounding->isWindowModified());
+    QCOMPARE(readBytes(path), soundingFile("", "12", "4"));
 }
 
 void RowClicksTest::clickOnAJobRowTogglesIt_data() {

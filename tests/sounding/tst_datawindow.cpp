@@ -15,8 +15,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QWheelEvent>
+#include <QWindow>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void xAxisFollowsThePreference();
     void refreshShowsEveryFieldOfEachMethod_data();
     void refreshShowsEveryFieldOfEachMethod();
+    void titleShowsANameHoldingTheModifiedMarksPlaceholder();
     void headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data();
     void headerEditRebuildsThePreviewOnlyForAnOpenedRecord();
     void numberFieldsTakeDigitsOnly();
@@ -96,6 +100,8 @@ private Q_SLOTS:
     void showingReadsTheFileAtOnce();
     void activationReadsOnlyWithoutUnsavedEdits_data();
     void activationReadsOnlyWithoutUnsavedEdits();
+    void activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data();
+    void activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt();
     void activationAfterTheFileVanishedShowsTheEmptiedRecord();
     void theErrorMessagesOwnActivationDoesNotReadAgain();
     void closingSavesNothingAndDeletesTheWindow();
@@ -215,7 +221,7 @@ void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
     window->syvyysPopup()->setCurrentIndex(1);
 
     window->paivita();
-    QCOMPARE(window->windowTitle(), methodName + QStringLiteral("   7_1_a.vornu"));
+    QCOMPARE(window->windowTitle(), methodName + QStringLiteral("   7_1_a.vornu[*]"));
     // Rows 0, 2 and 4 are flagged; 4 is the last listed row and comes once more, as the
     // sounding is finished; row 5, the last, is never listed.
     QCOMPARE(popupTexts(window->syvyysPopup()),
@@ -242,6 +248,16 @@ void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
     // Showing the record stored nothing in it.
     QVERIFY(!sounding.record->unsavedEdits);
     QCOMPARE(readBytes(sounding.path), fieldworkSounding(method));
+}
+
+void DataWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
+    dataWindow* window = sounding.openWindow();
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu"));
+    QTest::keyClicks(window->TextField1(3), "X");
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
 }
 
 void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
@@ -623,7 +639,58 @@ void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
     QCOMPARE(sounding.record->info[0], projectAfter);
     QCOMPARE(window->TextField1(0)->text(), projectAfter);
     QCOMPARE(sounding.record->unsavedEdits, edited);
-    QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu"))); // refreshed
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]"))); // refreshed
+}
+
+void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("project"); // in the file after the change
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("unchanged") << "none" << QByteArray("As read first") << false;
+    QTest::newRow("saved by the window") << "save" << QByteArray("As read firstX") << false;
+    QTest::newRow("same size, a nanosecond newer")
+        << "newer" << QByteArray("Same 13 bytes") << true;
+    QTest::newRow("other size, same time") << "keep time" << QByteArray("Changed on disk") << true;
+    // Only Refresh reads a file whose size and time are as the window last saw them.
+    QTest::newRow("same size and time") << "keep time" << QByteArray("Same 13 bytes") << false;
+}
+
+// An activation reads only what may have changed on disk; a change made to the record in memory
+// shows whether it did.
+void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt() {
+    QFETCH(QString, change);
+    QFETCH(QByteArray, project);
+    QFETCH(bool, read);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
+    dataWindow* window = sounding.openWindow();
+    SoundingOnDisk::activate(*window); // the platform's activation right after the showing
+    const std::filesystem::path file(QFile::encodeName(sounding.path).toStdString());
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
+
+    if (change == u"save") {
+        QTest::keyClicks(window->TextField1(0), "X");
+        Q_EMIT window->cMetroButton5()->Action();
+        QCOMPARE(readBytes(sounding.path), soundingFileBytes(project));
+    } else if (change != u"none") {
+        writeBytes(sounding.path, soundingFileBytes(project));
+        std::filesystem::last_write_time(
+            file, change == u"newer" ? modified + std::chrono::nanoseconds(1) : modified);
+    }
+    const QString held = sounding.record->info[0];
+    sounding.record->info[3] = QStringLiteral("held in memory only");
+    SoundingOnDisk::activate(*window);
+    QCOMPARE(sounding.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
+    QCOMPARE(sounding.record->info[0], read ? QString::fromUtf8(project) : held);
+    QCOMPARE(window->TextField1(0)->text(), sounding.record->info[0]);
+
+    Q_EMIT window->cMetroButton1()->Action(); // Refresh always reads
+    QCOMPARE(sounding.record->info[3], QString());
+    QCOMPARE(sounding.record->info[0], QString::fromUtf8(project));
+    QCOMPARE(window->TextField1(0)->text(), QString::fromUtf8(project));
+    QVERIFY(seams.messages.shown.isEmpty());
 }
 
 void DataWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {

@@ -1,6 +1,7 @@
 #include "../record/filesizelimit.h"
 #include "app/cmetrobutton.h"
 #include "browser/printdialogs.h"
+#include "graph/graphpage.h"
 #include "soundingwindows.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <zlib.h>
 
@@ -134,7 +136,11 @@ private Q_SLOTS:
     void saveAfterAFailedReadWritesNothing();
     void aFailedWriteLeavesTheFileWholeAndIsShownOnce();
     void annotationSurvivesAnActivationBeforeSave();
+    void anotherWindowOnTheRecordShowsItsChangesWhenActivated();
     void refreshShowsTheFilesValuesAgain();
+    void unsavedEditsAreMarkedInEveryWindowTitle_data();
+    void unsavedEditsAreMarkedInEveryWindowTitle();
+    void windowReopenedAfterCloseWithoutSaveShowsTheMark();
     void previewAndPrintoutCarryTheAnnotation();
     void configShowsThePreferencesOnTheirTeklaTab();
     void graphShowsTheGraphPage();
@@ -316,6 +322,24 @@ void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
     QCOMPARE(readBytes(sounding.path), withRow(sixRows(), 0, firstRowAnnotated));
 }
 
+// A window's file is unchanged, so its activation reads nothing; what another window on its
+// record changed meanwhile is shown all the same.
+void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    dataWindow* other = sounding.openWindow();
+
+    QTest::keyClicks(window->TextField1(3), " + JL");
+    SoundingOnDisk::activate(*other);
+    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV + JL"));
+
+    Q_EMIT window->cMetroButton1()->Action(); // the edit is dropped
+    SoundingOnDisk::activate(*other);
+    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV"));
+}
+
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
@@ -335,6 +359,65 @@ void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     QVERIFY(!sounding.record->unsavedEdits);
     QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
     QCOMPARE(readBytes(sounding.path), sixRows());
+}
+
+void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("fileAfter");
+
+    QTest::newRow("Save") << "save" << withRow(sixRows(), 0, firstRowAnnotated);
+    QTest::newRow("Refresh") << "refresh" << sixRows();
+    QTest::newRow("Refresh of the graph page") << "graph refresh" << sixRows();
+}
+
+// The platform's modified mark stands in the title of every window on the record while the record
+// holds edits its file does not.
+void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, fileAfter);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    dataWindow* window = sounding.openWindow();
+    dataWindow* other = sounding.openWindow();
+    QVERIFY(window->windowTitle().contains(QStringLiteral("[*]")));
+    QVERIFY(!window->isWindowModified() && !other->isWindowModified());
+
+    annotateFirstRow(*window);
+    window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
+    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(window->isWindowModified());
+    QVERIFY(other->isWindowModified());
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu*"));
+
+    if (command == u"save")
+        save(*window);
+    else if (command == u"refresh")
+        Q_EMIT window->cMetroButton1()->Action();
+    else
+        Q_EMIT window->graph()->cMetroButton7()->Action();
+    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!other->isWindowModified());
+    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu"));
+    QCOMPARE(readBytes(sounding.path), fileAfter);
+}
+
+void SoundingCommandsTest::windowReopenedAfterCloseWithoutSaveShowsTheMark() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    SoundingOnDisk sounding(seams, sixRows());
+    QPointer<dataWindow> closed = sounding.openWindow();
+    QTest::keyClicks(closed->TextField1(3), " + JL");
+    Q_EMIT closed->cMetroButton2()->Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
+
+    dataWindow* reopened = sounding.openWindow();
+    SoundingOnDisk::activate(*reopened);
+    QCOMPARE(reopened->TextField1(3)->text(), QStringLiteral("MV + JL"));
+    QVERIFY(reopened->isWindowModified());
+    QCOMPARE(readBytes(sounding.path), sixRows()); // the values are not in the file
 }
 
 void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {

@@ -3,12 +3,15 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "sounding/datawindow.h"
+#include "sounding/soundingedits.h"
 #include "storageserver.h"
 #include "web/gzip.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using Ending = StorageServer::Ending;
@@ -82,12 +85,14 @@ private Q_SLOTS:
     void failedListingEmptiesTheWebList();
     void webHeaderIsFetchedOnce();
     void webHeaderThatTimesOutEmptiesThePanel();
+    void webHeaderIsNotFetchedOverUnsavedEdits();
     void downloadWritesIntoTheDefaultDataFolder();
     void downloadKeepsAnAnnotatedSounding();
     void failedDownloadWritesNothing_data();
     void failedDownloadWritesNothing();
     void uploadSendsTheLocalSounding();
     void uploadOfAnUnreadableSoundingSendsNothing();
+    void uploadSendsUnsavedEditsAsHeld();
     void deleteSendsOneRequestPerStoredFile();
     void deleteEndsAtATimeOut();
     void storedFileIsSavedWhereTheUserChooses();
@@ -234,6 +239,21 @@ void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getinfo.php"});
 }
 
+void WebBrowsingTest::webHeaderIsNotFetchedOverUnsavedEdits() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    storage.server.answer("getzinfo.php", "Ratapiha\n12\n1\nMatti\n\n\n\n\n12062026\nV42");
+    const KairausPtr record = opened.rows().rowTag(1);
+    QVERIFY(soundingedits::storeHeaderLine(*record, 3, QStringLiteral("Liisa")));
+
+    QVERIFY(!opened.window().Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(storage.server.requests.isEmpty());
+    QCOMPARE(record->info[3], "Liisa");
+    QVERIFY(record->unsavedEdits);
+    QCOMPARE(panelOf(opened.window()), (QStringList{"", "", "", "Liisa", "", ""}));
+}
+
 void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
     OpenedBrowser opened;
     ServedStorage storage;
@@ -334,6 +354,32 @@ void WebBrowsingTest::uploadOfAnUnreadableSoundingSendsNothing() {
     QVERIFY(!opened.window().Listbox1_CellClick(4, 1, 10, 10));
     QCOMPARE(opened.seams.messages.shown, QStringList{"Tallennus epäonnistui"});
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
+}
+
+// A sounding without a project name, as the converter writes every one, would be read again
+// before the upload; while its window holds edits not saved yet, it is sent as it is held.
+void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    const QByteArray file = soundingFile("", "12", "3");
+    writeBytes(opened.dataFolder() + "/12_3_a.vornu", file);
+    dataWindow* window = opened.openSoundingWindow(4);
+    QVERIFY(window);
+    QTest::keyClicks(window->TextField1(3), " + Liisa");
+    storage.server.answer("full.php", "ok");
+    storage.server.requests.clear();
+
+    QVERIFY(!opened.window().Listbox1_CellClick(4, 1, 10, 10));
+    QCOMPARE(requestedPaths(storage.server),
+             (QList<QByteArray>{"/virude2/full.php", "/virude2/list2.php"}));
+    QCOMPARE(gzip::sGunzip(storage.server.requests.first().field("a"), 1 << 20),
+             std::optional(QByteArray(file).replace("Matti", "Matti + Liisa")));
+    const KairausPtr record = window->oKairaus();
+    QCOMPARE(record->info[3], "Matti + Liisa");
+    QVERIFY(record->unsavedEdits); // sent, but not in its file
+    QCOMPARE(readBytes(opened.dataFolder() + "/12_3_a.vornu"), file);
+    QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
 void WebBrowsingTest::deleteSendsOneRequestPerStoredFile() {
