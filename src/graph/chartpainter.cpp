@@ -519,7 +519,7 @@ private:
                 p.setBrush(Qt::NoBrush);
             } else {
                 p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                p.drawPolyline(run);
+                strokeLine(run, brush);
             }
             break;
         case LayerKind::Bar: {
@@ -550,6 +550,30 @@ private:
             break;
         }
         }
+    }
+
+    // An opaque line is stroked in pieces of a few pixel columns each, joined at shared points
+    // with round caps, which look the same as round joins: a line whose segments cross each other
+    // many times costs far more to fill whole than in pieces. The pieces end where a column of a
+    // multiple of `pieceColumns` begins, so a view strokes its part of the line as the whole
+    // chart does. A translucent line is stroked whole, so that no joint is darker.
+    void strokeLine(const QPolygonF& run, const QBrush& brush) {
+        constexpr double pieceColumns = 16;
+        if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
+            p.drawPolyline(run);
+            return;
+        }
+        const auto pieceOf = [&](const QPointF& point) {
+            return std::floor(std::floor(point.x() * recipe.scaleFactor) / pieceColumns);
+        };
+        qsizetype start = 0;
+        for (qsizetype i = 1; i < run.size(); ++i) {
+            if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
+                p.drawPolyline(run.constData() + start, int(i - start));
+                start = i - 1;
+            }
+        }
+        p.drawPolyline(run.constData() + start, int(run.size() - start));
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }

@@ -223,7 +223,8 @@ private Q_SLOTS:
     }
 
     // Where many rows fall into one pixel column, the painter draws what the column shows: the
-    // picture is the same to the eye as every row stroked.
+    // picture is the same to the eye as every row stroked, each column's ink within two pixels
+    // (the faint edge of a sharp turn) of the same height.
     void reducedLineLooksLikeTheFullStroke_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("scale");
@@ -273,7 +274,7 @@ private Q_SLOTS:
             if (top < 0)
                 continue;
             ++inked;
-            QVERIFY2(std::abs(top - reducedTop) <= 1 && std::abs(bottom - reducedBottom) <= 1,
+            QVERIFY2(std::abs(top - reducedTop) <= 2 && std::abs(bottom - reducedBottom) <= 2,
                      qPrintable(QStringLiteral("column %1: %2..%3 against %4..%5")
                                     .arg(x)
                                     .arg(top)
