@@ -552,13 +552,14 @@ private:
         }
     }
 
-    // An opaque line is stroked in pieces of a few pixel columns each, joined at shared points
-    // with round caps, which look the same as round joins: a line whose segments cross each other
-    // many times costs far more to fill whole than in pieces. The pieces end where a column of a
-    // multiple of `pieceColumns` begins, so a view strokes its part of the line as the whole
-    // chart does. A translucent line is stroked whole, so that no joint is darker.
+    // An opaque line is stroked in pieces, joined at shared points with round caps, which look
+    // the same as round joins: a line whose segments cross each other many times costs far more
+    // to fill whole than in pieces. A piece ends where a column of a multiple of `pieceColumns`
+    // begins, and a tall segment is a piece of its own, so a view strokes its part of the line
+    // as the whole chart does. A translucent line is stroked whole, so that no joint is darker.
     void strokeLine(const QPolygonF& run, const QBrush& brush) {
         constexpr double pieceColumns = 16;
+        constexpr double tallSegment = 12;
         if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
             p.drawPolyline(run);
             return;
@@ -567,13 +568,21 @@ private:
             return std::floor(std::floor(point.x() * recipe.scaleFactor) / pieceColumns);
         };
         qsizetype start = 0;
+        const auto strokeUpTo = [&](qsizetype end) { // the piece from `start` to `end`, inclusive
+            if (end > start)
+                p.drawPolyline(run.constData() + start, int(end - start + 1));
+        };
         for (qsizetype i = 1; i < run.size(); ++i) {
-            if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
-                p.drawPolyline(run.constData() + start, int(i - start));
+            if (std::abs(run[i].y() - run[i - 1].y()) > tallSegment) {
+                strokeUpTo(i - 1);
+                p.drawLine(run[i - 1], run[i]);
+                start = i;
+            } else if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
+                strokeUpTo(i - 1);
                 start = i - 1;
             }
         }
-        p.drawPolyline(run.constData() + start, int(run.size() - start));
+        strokeUpTo(run.size() - 1);
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }
