@@ -519,7 +519,7 @@ private:
                 p.setBrush(Qt::NoBrush);
             } else {
                 p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                strokeLine(run, brush);
+                strokeLine(run, brush, layer.lineWidth);
             }
             break;
         case LayerKind::Bar: {
@@ -555,9 +555,10 @@ private:
     // An opaque line is stroked in pieces, joined at shared points with round caps, which look
     // the same as round joins: a line whose segments cross each other many times costs far more
     // to fill whole than in pieces. A piece ends where a column of a multiple of `pieceColumns`
-    // begins, and a tall segment is a piece of its own, so a view strokes its part of the line
-    // as the whole chart does. A translucent line is stroked whole, so that no joint is darker.
-    void strokeLine(const QPolygonF& run, const QBrush& brush) {
+    // begins, and a tall segment is drawn alone as one-pixel lines side by side, so a view
+    // strokes its part of the line as the whole chart does. A translucent line is stroked whole,
+    // so that no joint is darker.
+    void strokeLine(const QPolygonF& run, const QBrush& brush, int lineWidth) {
         constexpr double pieceColumns = 16;
         constexpr double tallSegment = 12;
         if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
@@ -575,7 +576,7 @@ private:
         for (qsizetype i = 1; i < run.size(); ++i) {
             if (std::abs(run[i].y() - run[i - 1].y()) > tallSegment) {
                 strokeUpTo(i - 1);
-                p.drawLine(run[i - 1], run[i]);
+                drawTallSegment(run[i - 1], run[i], lineWidth);
                 start = i;
             } else if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
                 strokeUpTo(i - 1);
@@ -583,6 +584,28 @@ private:
             }
         }
         strokeUpTo(run.size() - 1);
+    }
+
+    // A segment as one-pixel lines side by side across its direction, as wide as the line:
+    // far cheaper than a stroke of its outline, and the same to the eye.
+    void drawTallSegment(const QPointF& from, const QPointF& to, int lineWidth) {
+        const QPen pen = p.pen();
+        p.setPen(QPen(pen.brush(), 0));
+        const QPointF along = to - from;
+        const double length = std::hypot(along.x(), along.y());
+        const QPointF across = QPointF(-along.y(), along.x()) / length / recipe.scaleFactor;
+        const int lines = std::max(1, textrules::saturatingInt(lineWidth * recipe.scaleFactor));
+        for (int k = 0; k < lines; ++k) {
+            const QPointF offset = across * (k - (lines - 1) / 2.0);
+            p.drawLine(from + offset, to + offset);
+        }
+        // Round ends, as the stroke's round joins.
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen.brush());
+        p.drawEllipse(from, lineWidth / 2.0, lineWidth / 2.0);
+        p.drawEllipse(to, lineWidth / 2.0, lineWidth / 2.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen);
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }

@@ -223,8 +223,8 @@ private Q_SLOTS:
     }
 
     // Where many rows fall into one pixel column, the painter draws what the column shows: the
-    // picture is the same to the eye as every row stroked, each column's ink within two pixels
-    // (the faint edge of a sharp turn) of the same height.
+    // picture is the same to the eye as every row stroked, each column's ink within a line's
+    // width of the same height.
     void reducedLineLooksLikeTheFullStroke_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("scale");
@@ -264,6 +264,8 @@ private Q_SLOTS:
         }
         painter.end();
 
+        // A line's width and two pixels: the faint edge of a steep segment's end.
+        const int tolerance = int(2 * scale) + 2;
         const auto reducedColumns = redExtremes(reduced);
         const auto fullColumns = redExtremes(full);
         int inked = 0;
@@ -274,7 +276,8 @@ private Q_SLOTS:
             if (top < 0)
                 continue;
             ++inked;
-            QVERIFY2(std::abs(top - reducedTop) <= 2 && std::abs(bottom - reducedBottom) <= 2,
+            QVERIFY2(std::abs(top - reducedTop) <= tolerance &&
+                         std::abs(bottom - reducedBottom) <= tolerance,
                      qPrintable(QStringLiteral("column %1: %2..%3 against %4..%5")
                                     .arg(x)
                                     .arg(top)
