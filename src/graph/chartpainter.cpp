@@ -599,12 +599,6 @@ private:
             const QPointF offset = across * (k - (lines - 1) / 2.0);
             p.drawLine(from + offset, to + offset);
         }
-        // Round ends, as the stroke's round joins.
-        p.setPen(Qt::NoPen);
-        p.setBrush(pen.brush());
-        p.drawEllipse(from, lineWidth / 2.0, lineWidth / 2.0);
-        p.drawEllipse(to, lineWidth / 2.0, lineWidth / 2.0);
-        p.setBrush(Qt::NoBrush);
         p.setPen(pen);
     }
 
