@@ -19,6 +19,7 @@ void registerReadingBenchmarks(TargetReport& report);
 void registerExportBenchmarks(TargetReport& report);
 void registerConverterBenchmarks(TargetReport& report);
 void registerChartBenchmarks(TargetReport& report);
+void registerChartViewBenchmarks(TargetReport& report);
 void registerSoundingWindowBenchmarks(TargetReport& report);
 void registerWifiDownloadBenchmarks(TargetReport& report);
 void registerSerialReadingBenchmarks(TargetReport& report);

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     registerExportBenchmarks(report);
     registerConverterBenchmarks(report);
     registerChartBenchmarks(report);
+    registerChartViewBenchmarks(report);
     registerSoundingWindowBenchmarks(report);
     registerWifiDownloadBenchmarks(report);
     registerSerialReadingBenchmarks(report);

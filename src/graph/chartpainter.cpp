@@ -18,8 +18,13 @@ namespace {
 
 constexpr double tickLength = 4;
 constexpr double labelGap = 2;
+constexpr double titleGap = 3;
 constexpr double pixelsPerYLabel = 40;
 constexpr double pixelsPerXLabel = 80;
+constexpr double dotDiameter = 6;
+// How far outside a view a row may stand and still show in it: half a bar, a line's width, a dot.
+constexpr double viewPadding = 16;
+constexpr double legendGap = 12;
 const QColor plotEdgeColour(0x80, 0x80, 0x80);
 
 double niceStep(double span, int ticks) {
@@ -76,13 +81,15 @@ QBrush brushOf(const Paint& paint) {
     return linear;
 }
 
-// Maps values to chart points inside the plot area.
+// Maps values to chart points. It works in halves, so that a range wider than the largest
+// double still maps its values apart.
 struct Mapping {
     Scale scale;
     double from = 0; // the point of scale.low
     double to = 1;   // the point of scale.high
     double at(double value) const {
-        return from + (value - scale.low) / (scale.high - scale.low) * (to - from);
+        const double fraction = (value / 2 - scale.low / 2) / (scale.high / 2 - scale.low / 2);
+        return from + fraction * (to - from);
     }
     std::vector<double> ticks() const {
         std::vector<double> values;
@@ -94,36 +101,40 @@ struct Mapping {
     }
 };
 
-class ChartPainter {
-public:
-    ChartPainter(QPainter& painter, const Recipe& chart, const QRectF& shown)
-        : p(painter)
-        , recipe(chart)
-        , visible(shown) {}
+// Half the widest bar and a pixel: the room the x axis keeps at each end for a whole bar.
+double barRoom(const Recipe& recipe) {
+    double room = 0;
+    for (const Layer& layer : recipe.layers) {
+        if (layer.kind == LayerKind::Bar)
+            room = std::max(room, (layer.barWidth > 0 ? layer.barWidth : 10) / 2.0 + 1);
+    }
+    return room;
+}
 
-    void run() {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QRectF chartRect(QPointF(0, 0), QSizeF(recipe.size));
-        p.fillRect(chartRect, toQColor(recipe.background, Qt::white));
-        p.setPen(QPen(toQColor(recipe.edge, Qt::transparent), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(chartRect.adjusted(0.5, 0.5, -0.5, -0.5));
+double barWidthOf(const Layer& layer) {
+    return layer.barWidth > 0 ? layer.barWidth : 10;
+}
+
+class ChartLayouter {
+public:
+    explicit ChartLayouter(const Recipe& chart)
+        : recipe(chart) {}
+
+    Layout run() {
         if (recipe.plotArea) {
-            plot = QRectF(recipe.plotArea->rect);
-            mapAxes();
-            paintPlotArea();
-            paintLayers();
-            paintYAxes();
-            paintXAxis();
+            layout.plot = QRectF(recipe.plotArea->rect);
+            scaleAxes();
+            layOutYAxes();
+            layOutXAxis();
         }
         if (recipe.legend)
-            paintLegend();
-        p.restore();
+            layOutLegend();
+        return std::move(layout);
     }
 
 private:
-    void mapAxes() {
+    void scaleAxes() {
+        const QRectF& plot = layout.plot;
         Extent xs;
         std::vector<Extent> ys(recipe.yAxes.size());
         for (const Layer& layer : recipe.layers) {
@@ -140,28 +151,260 @@ private:
         }
         const Axis& xAxis = recipe.xAxis;
         const QMargins margin = xAxis.margin.value_or(QMargins());
-        x.scale = autoScale(xs.minimum, xs.maximum, xAxis.autoScale.value_or(AutoScale{}),
-                            int(plot.width() / pixelsPerXLabel));
-        x.from = plot.left() + margin.left();
-        x.to = plot.right() - margin.right();
+        const double room = barRoom(recipe);
+        layout.x.scale = autoScale(xs.minimum, xs.maximum, xAxis.autoScale.value_or(AutoScale{}),
+                                   int(plot.width() / pixelsPerXLabel));
+        layout.x.hasData = xs.minimum <= xs.maximum;
+        layout.xFrom = plot.left() + std::max(double(margin.left()), room);
+        layout.xTo = plot.right() - std::max(double(margin.right()), room);
         const int yTicks = int(plot.height() / pixelsPerYLabel);
         for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
-            Mapping mapping;
-            mapping.scale = autoScale(ys[i].minimum, ys[i].maximum,
-                                      recipe.yAxes[i].autoScale.value_or(AutoScale{}), yTicks);
-            mapping.from = plot.bottom();
-            mapping.to = plot.top();
-            y.push_back(mapping);
-            hasData.push_back(ys[i].minimum <= ys[i].maximum);
+            AxisLayout axis;
+            axis.scale = autoScale(ys[i].minimum, ys[i].maximum,
+                                   recipe.yAxes[i].autoScale.value_or(AutoScale{}), yTicks);
+            axis.hasData = ys[i].minimum <= ys[i].maximum;
+            layout.y.push_back(axis);
         }
     }
 
+    void layOutYAxes() {
+        for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
+            const Axis& axis = recipe.yAxes[i];
+            AxisLayout& placed = layout.y[i];
+            if (!placed.hasData)
+                continue;
+            const bool left = axis.side != Side::Right;
+            const double at = axisLineOf(recipe, layout.plot, axis);
+            const Mapping mapping{placed.scale, layout.plot.bottom(), layout.plot.top()};
+            const QFontMetricsF metrics(chartFont(axis.labelFontSize));
+            const int decimals = decimalsFor(mapping.scale.step);
+            double outer = at - (left ? tickLength : -tickLength);
+            for (double value : mapping.ticks()) {
+                const double tickAt = std::round(mapping.at(value)) + 0.5;
+                const QString text = label(value, decimals);
+                const double width = metrics.horizontalAdvance(text);
+                const double textLeft =
+                    left ? at - tickLength - labelGap - width : at + tickLength + labelGap;
+                const double baseline = tickAt + metrics.capHeight() / 2;
+                placed.labels.push_back({QRectF(textLeft, baseline - metrics.ascent(), width,
+                                                metrics.ascent() + metrics.descent()),
+                                         {text},
+                                         false});
+                outer = left ? std::min(outer, textLeft) : std::max(outer, textLeft + width);
+            }
+            if (!axis.title.isEmpty())
+                placed.title = turnedTitle(axis, left, outer);
+        }
+    }
+
+    // The title stands along its axis, turned a quarter, outside its labels and centred on the
+    // plot's height.
+    TextBox turnedTitle(const Axis& axis, bool left, double outer) const {
+        const QFontMetricsF metrics(chartFont(axis.titleFontSize));
+        const QStringList lines = titleLines(axis.title, metrics, layout.plot.height());
+        double length = 0;
+        for (const QString& line : lines)
+            length = std::max(length, metrics.horizontalAdvance(line));
+        const double thickness = double(lines.size()) * metrics.height();
+        const double boxLeft = left ? outer - titleGap - thickness : outer + titleGap;
+        return {QRectF(boxLeft, layout.plot.center().y() - length / 2, thickness, length), lines,
+                true};
+    }
+
+    void layOutXAxis() {
+        const Axis& axis = recipe.xAxis;
+        const double at = layout.plot.bottom() + 0.5;
+        const Mapping mapping{layout.x.scale, layout.xFrom, layout.xTo};
+        const QFontMetricsF metrics(chartFont(axis.labelFontSize));
+        const int decimals = decimalsFor(mapping.scale.step);
+        for (double value : mapping.ticks()) {
+            const double tickAt = std::round(mapping.at(value)) + 0.5;
+            const QString text = label(value, decimals);
+            const double width = metrics.horizontalAdvance(text);
+            layout.x.labels.push_back({QRectF(tickAt - width / 2, at + tickLength + labelGap, width,
+                                              metrics.ascent() + metrics.descent()),
+                                       {text},
+                                       false});
+        }
+        if (axis.title.isEmpty())
+            return;
+        const QFontMetricsF titleMetrics(chartFont(axis.titleFontSize));
+        const double width = titleMetrics.horizontalAdvance(axis.title);
+        const double top = at + tickLength + labelGap + metrics.height() + 2;
+        layout.x.title = {QRectF(layout.plot.center().x() - width / 2, top, width,
+                                 titleMetrics.ascent() + titleMetrics.descent()),
+                          {axis.title},
+                          false};
+    }
+
+    // The entries stand in rows no wider than the chart; with alignment 2 the last row's bottom
+    // centre is the legend's point and earlier rows stand above it, else the first row's top
+    // left corner is.
+    void layOutLegend() {
+        const Legend& legend = *recipe.legend;
+        const QFontMetricsF metrics(chartFont(legend.fontSize));
+        const double swatch = metrics.ascent() * 0.8;
+        const double height = metrics.height() + 4;
+        const double widest = std::max(1.0, recipe.size.width() - 8.0);
+        std::vector<std::vector<std::pair<std::size_t, double>>> rows(1);
+        double rowWidth = 0;
+        for (std::size_t i = 0; i < recipe.layers.size(); ++i) {
+            const double width = swatch + 4 + metrics.horizontalAdvance(recipe.layers[i].name);
+            const double grown = rows.back().empty() ? width : rowWidth + legendGap + width;
+            if (!rows.back().empty() && grown > widest) {
+                rows.emplace_back();
+                rowWidth = width;
+            } else {
+                rowWidth = grown;
+            }
+            rows.back().emplace_back(i, width);
+        }
+        layout.legend.resize(recipe.layers.size());
+        const bool bottomCentre = legend.alignment == 2;
+        double top = bottomCentre ? legend.at.y() - double(rows.size()) * height : legend.at.y();
+        for (const auto& row : rows) {
+            double width = 0;
+            for (const auto& [index, entry] : row)
+                width += entry + legendGap;
+            width = std::max(0.0, width - legendGap);
+            double left = bottomCentre ? legend.at.x() - width / 2 : legend.at.x();
+            for (const auto& [index, entry] : row) {
+                layout.legend[index] = {
+                    QRectF(left, top, entry, height), {recipe.layers[index].name}, false};
+                left += entry + legendGap;
+            }
+            top += height;
+        }
+    }
+
+    const Recipe& recipe;
+    Layout layout;
+
+public:
+    // Where the line of a y axis stands, in chart points.
+    static double axisLineOf(const Recipe& recipe, const QRectF& plot, const Axis& axis) {
+        const double offset = axis.offset / recipe.scaleFactor;
+        return axis.side == Side::Right ? plot.right() + offset + 0.5 : plot.left() - offset - 0.5;
+    }
+};
+
+// The points of a layer's rows that a view needs, each device pixel column's rows drawn as what
+// that column shows: its first, lowest, highest and last point, in the rows' order.
+class RowReducer {
+public:
+    RowReducer(double scaleFactor, bool bars)
+        : scale(scaleFactor)
+        , barsOnly(bars) {}
+
+    // Adds the next finite row.
+    void add(const QPointF& point) {
+        const double column = std::floor(point.x() * scale);
+        if (count > 0 && column != current)
+            flush();
+        if (count == 0) {
+            current = column;
+            first = low = high = last = point;
+            firstAt = lowAt = highAt = 0;
+        }
+        last = point;
+        if (point.y() < low.y()) {
+            low = point;
+            lowAt = count;
+        }
+        if (point.y() > high.y()) {
+            high = point;
+            highAt = count;
+        }
+        ++count;
+        ++rowsInRun;
+    }
+
+    // Ends the run of finite rows: returns its points and whether it was a single row.
+    QPolygonF endRun(bool& single) {
+        flush();
+        single = rowsInRun == 1;
+        rowsInRun = 0;
+        return std::exchange(points, {});
+    }
+
+private:
+    void flush() {
+        if (count == 0)
+            return;
+        if (barsOnly) {
+            // A bar column shows its highest and its lowest bar; the others lie inside them.
+            points << low;
+            if (highAt != lowAt)
+                points << high;
+        } else {
+            points << first;
+            const qsizetype lastAt = count - 1;
+            const auto addAt = [&](qsizetype at, const QPointF& point) {
+                if (at != 0 && at != lastAt)
+                    points << point;
+            };
+            if (lowAt <= highAt) {
+                addAt(lowAt, low);
+                if (highAt != lowAt)
+                    addAt(highAt, high);
+            } else {
+                addAt(highAt, high);
+                addAt(lowAt, low);
+            }
+            if (lastAt != 0)
+                points << last;
+        }
+        count = 0;
+    }
+
+    const double scale;
+    const bool barsOnly;
+    QPolygonF points;
+    double current = 0;
+    qsizetype count = 0;
+    qsizetype rowsInRun = 0;
+    QPointF first, low, high, last;
+    qsizetype firstAt = 0, lowAt = 0, highAt = 0;
+};
+
+class ChartPainter {
+public:
+    ChartPainter(QPainter& painter, const Recipe& chart, const QRectF& shown)
+        : p(painter)
+        , recipe(chart)
+        , visible(shown)
+        , layout(layOut(chart)) {}
+
+    void run() {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QRectF chartRect(QPointF(0, 0), QSizeF(recipe.size));
+        p.fillRect(chartRect, toQColor(recipe.background, Qt::white));
+        p.setPen(QPen(toQColor(recipe.edge, Qt::transparent), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(chartRect.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (recipe.plotArea) {
+            plot = layout.plot;
+            x = Mapping{layout.x.scale, layout.xFrom, layout.xTo};
+            for (const AxisLayout& axis : layout.y)
+                y.push_back(Mapping{axis.scale, plot.bottom(), plot.top()});
+            paintPlotArea();
+            paintLayers();
+            paintYAxes();
+            paintXAxis();
+        }
+        if (recipe.legend)
+            paintLegend();
+        p.restore();
+    }
+
+private:
     void paintPlotArea() {
         const PlotArea& area = *recipe.plotArea;
         p.fillRect(plot, toQColor(area.background, Qt::white));
         // The horizontal grid follows the left axis, or the first axis with data.
         std::size_t gridAxis = 0;
-        while (gridAxis < y.size() && !hasData[gridAxis])
+        while (gridAxis < y.size() && !layout.y[gridAxis].hasData)
             ++gridAxis;
         const QColor horizontal = toQColor(area.horizontalGrid, Qt::transparent);
         if (gridAxis < y.size() && horizontal.alpha() > 0) {
@@ -185,24 +428,47 @@ private:
         p.drawRect(plot.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
-    // The runs of rows whose x and y are both finite, as points of the chart.
-    std::vector<QPolygonF> runs(const Layer& layer) const {
-        std::vector<QPolygonF> result;
-        const Mapping& ys = y[std::size_t(layer.yAxis)];
-        QPolygonF run;
+    // The rows from `first` to `last` that the view needs: those whose x falls into it, with a
+    // margin for what reaches into it, and the one on each side that carries a line into it. Rows
+    // whose x values rise (or stay) are found by halving; others are all taken.
+    std::pair<qsizetype, qsizetype> rowsInView(const Layer& layer) const {
         const qsizetype rows = layer.data.size();
-        for (qsizetype row = 0; row < rows; ++row) {
-            const double xValue = xAt(layer.x, row, rows);
-            const double yValue = layer.data.at(row);
-            if (std::isfinite(xValue) && std::isfinite(yValue)) {
-                run << QPointF(x.at(xValue), ys.at(yValue));
-            } else if (!run.isEmpty()) {
-                result.push_back(std::exchange(run, {}));
-            }
+        const auto pointAt = [&](qsizetype row) { return x.at(xAt(layer.x, row, rows)); };
+        bool rising = true;
+        if (const auto* values = std::get_if<QList<double>>(&layer.x)) {
+            rising = values->size() >= rows;
+            for (qsizetype row = 1; rising && row < rows; ++row)
+                rising = values->at(row - 1) <= values->at(row);
+            for (qsizetype row = 0; rising && row < rows; ++row)
+                rising = std::isfinite(values->at(row));
+        } else {
+            const XSpan& span = std::get<XSpan>(layer.x);
+            rising =
+                span.first <= span.last && std::isfinite(span.first) && std::isfinite(span.last);
         }
-        if (!run.isEmpty())
-            result.push_back(run);
-        return result;
+        if (!rising || rows == 0)
+            return {0, rows - 1};
+        const double from = visible.left() - viewPadding;
+        const double to = visible.right() + viewPadding;
+        qsizetype low = 0;
+        qsizetype high = rows;
+        while (low < high) { // the first row at or after `from`
+            const qsizetype middle = low + (high - low) / 2;
+            if (pointAt(middle) < from)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        const qsizetype first = std::max<qsizetype>(0, low - 1);
+        high = rows;
+        while (low < high) { // the first row after `to`
+            const qsizetype middle = low + (high - low) / 2;
+            if (pointAt(middle) <= to)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return {first, std::min(rows - 1, low)};
     }
 
     // Areas first, then bars, then lines, so that no shaded layer hides a line.
@@ -223,38 +489,117 @@ private:
         const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
         const QBrush brush = brushOf(layer.paint);
         p.setRenderHint(QPainter::Antialiasing, layer.kind != LayerKind::Bar);
-        for (const QPolygonF& run : runs(layer)) {
-            switch (layer.kind) {
-            case LayerKind::Line:
-                p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                if (run.size() == 1)
-                    p.drawPoint(run.first());
-                else
-                    p.drawPolyline(run);
-                break;
-            case LayerKind::Bar: {
-                const double width = layer.barWidth > 0 ? layer.barWidth : 10;
-                for (const QPointF& point : run) {
-                    if (point.x() + width / 2 < visible.left() ||
-                        point.x() - width / 2 > visible.right())
-                        continue;
-                    p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
-                                      std::abs(base - point.y())),
-                               brush);
-                }
-                break;
-            }
-            case LayerKind::Area: {
-                QPolygonF area = run;
-                area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
-                p.setPen(Qt::NoPen);
-                p.setBrush(brush);
-                p.drawPolygon(area);
-                p.setBrush(Qt::NoBrush);
-                break;
-            }
+        RowReducer reducer(recipe.scaleFactor, layer.kind == LayerKind::Bar);
+        const qsizetype rows = layer.data.size();
+        const auto [first, last] = rowsInView(layer);
+        for (qsizetype row = first; row <= last; ++row) {
+            const double xValue = xAt(layer.x, row, rows);
+            const double yValue = layer.data.at(row);
+            const bool finite = std::isfinite(xValue) && std::isfinite(yValue);
+            if (finite)
+                reducer.add(QPointF(x.at(xValue), ys.at(yValue)));
+            if (!finite || row == last) {
+                bool single = false;
+                const QPolygonF run = reducer.endRun(single);
+                if (!run.isEmpty())
+                    paintRun(layer, run, single, brush, base);
             }
         }
+    }
+
+    void paintRun(const Layer& layer, const QPolygonF& run, bool single, const QBrush& brush,
+                  double base) {
+        switch (layer.kind) {
+        case LayerKind::Line:
+            if (single) {
+                // A point with no finite neighbour shows as a dot.
+                p.setPen(Qt::NoPen);
+                p.setBrush(brush);
+                p.drawEllipse(run.first(), dotDiameter / 2, dotDiameter / 2);
+                p.setBrush(Qt::NoBrush);
+            } else {
+                p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                strokeLine(run, brush, layer.lineWidth);
+            }
+            break;
+        case LayerKind::Bar: {
+            const double width = barWidthOf(layer);
+            for (const QPointF& point : run) {
+                if (point.x() + width / 2 < visible.left() ||
+                    point.x() - width / 2 > visible.right())
+                    continue;
+                p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
+                                  std::abs(base - point.y())),
+                           brush);
+            }
+            break;
+        }
+        case LayerKind::Area: {
+            if (single) {
+                // A single row's area is its line from the base.
+                p.setPen(QPen(brush, 2, Qt::SolidLine, Qt::FlatCap));
+                p.drawLine(QPointF(run.first().x(), base), run.first());
+                break;
+            }
+            QPolygonF area = run;
+            area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
+            p.setPen(Qt::NoPen);
+            p.setBrush(brush);
+            p.drawPolygon(area, Qt::WindingFill);
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        }
+    }
+
+    // An opaque line is stroked in pieces, joined at shared points with round caps, which look
+    // the same as round joins: a line whose segments cross each other many times costs far more
+    // to fill whole than in pieces. A piece ends where a column of a multiple of `pieceColumns`
+    // begins, and a tall segment is drawn alone as one-pixel lines side by side, so a view
+    // strokes its part of the line as the whole chart does. A translucent line is stroked whole,
+    // so that no joint is darker.
+    void strokeLine(const QPolygonF& run, const QBrush& brush, int lineWidth) {
+        constexpr double pieceColumns = 16;
+        constexpr double tallSegment = 12;
+        if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
+            p.drawPolyline(run);
+            return;
+        }
+        const auto pieceOf = [&](const QPointF& point) {
+            return std::floor(std::floor(point.x() * recipe.scaleFactor) / pieceColumns);
+        };
+        qsizetype start = 0;
+        const auto strokeUpTo = [&](qsizetype end) { // the piece from `start` to `end`, inclusive
+            if (end > start)
+                p.drawPolyline(run.constData() + start, int(end - start + 1));
+        };
+        for (qsizetype i = 1; i < run.size(); ++i) {
+            if (std::abs(run[i].y() - run[i - 1].y()) > tallSegment) {
+                strokeUpTo(i - 1);
+                drawTallSegment(run[i - 1], run[i], lineWidth);
+                start = i;
+            } else if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
+                strokeUpTo(i - 1);
+                start = i - 1;
+            }
+        }
+        strokeUpTo(run.size() - 1);
+    }
+
+    // A segment as one-pixel lines side by side across its direction, as wide as the line:
+    // far cheaper than a stroke of its outline, and the same to the eye.
+    void drawTallSegment(const QPointF& from, const QPointF& to, int lineWidth) {
+        const QPen pen = p.pen();
+        p.setPen(QPen(pen.brush(), 0));
+        const QPointF along = to - from;
+        const double length = std::hypot(along.x(), along.y());
+        const QPointF across = QPointF(-along.y(), along.x()) / length / recipe.scaleFactor;
+        const int lines = std::max(1, textrules::saturatingInt(lineWidth * recipe.scaleFactor));
+        for (int k = 0; k < lines; ++k) {
+            const QPointF offset = across * (k - (lines - 1) / 2.0);
+            p.drawLine(from + offset, to + offset);
+        }
+        p.setPen(pen);
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }
@@ -265,28 +610,8 @@ private:
         return toQColor(axis.titleColour, toQColor(axis.titleFontColour));
     }
 
-    // Where the line of a y axis stands, in chart points.
-    double axisLine(const Axis& axis) const {
-        const double offset = axis.offset / recipe.scaleFactor;
-        return axis.side == Side::Right ? plot.right() + offset + 0.5 : plot.left() - offset - 0.5;
-    }
-
-    // How far the title of an axis may reach outward: to the next axis with a title further out
-    // on its side, else to the chart's edge.
-    double titleLimit(const Axis& axis) const {
-        const bool left = axis.side != Side::Right;
-        const double at = axisLine(axis);
-        double limit = left ? 2 : recipe.size.width() - 2;
-        for (const Axis& other : recipe.yAxes) {
-            if (other.side != axis.side || other.title.isEmpty())
-                continue;
-            const double otherAt = axisLine(other);
-            if (left && otherAt < at)
-                limit = std::max(limit, otherAt + 2);
-            else if (!left && otherAt > at)
-                limit = std::min(limit, otherAt - 2);
-        }
-        return limit;
+    void paintLabel(const TextBox& box, const QFontMetricsF& metrics) {
+        p.drawText(QPointF(box.rect.left(), box.rect.top() + metrics.ascent()), box.lines.first());
     }
 
     void paintYAxes() {
@@ -294,56 +619,46 @@ private:
             const Axis& axis = recipe.yAxes[i];
             const bool left = axis.side != Side::Right;
             const double outward = left ? -1 : 1;
-            const double at = axisLine(axis);
+            const double at = ChartLayouter::axisLineOf(recipe, plot, axis);
             const QColor colour = axisColour(axis);
             p.setPen(QPen(colour, 1));
             p.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-            if (!hasData[i])
+            const AxisLayout& placed = layout.y[i];
+            if (!placed.hasData)
                 continue;
-            const Mapping& mapping = y[i];
             const QFont font = chartFont(axis.labelFontSize);
             p.setFont(font);
             const QFontMetricsF metrics(font);
-            const int decimals = decimalsFor(mapping.scale.step);
-            for (double value : mapping.ticks()) {
-                const double tickAt = std::round(mapping.at(value)) + 0.5;
+            const std::vector<double> ticks = y[i].ticks();
+            for (std::size_t k = 0; k < ticks.size() && k < placed.labels.size(); ++k) {
+                const double tickAt = std::round(y[i].at(ticks[k])) + 0.5;
                 p.setPen(QPen(toQColor(axis.tickColour, colour), 1));
                 p.drawLine(QPointF(at, tickAt), QPointF(at + outward * tickLength, tickAt));
-                const QString text = label(value, decimals);
-                const double width = metrics.horizontalAdvance(text);
-                const double textLeft =
-                    left ? at - tickLength - labelGap - width : at + tickLength + labelGap;
                 p.setPen(labelColour(axis));
-                p.drawText(QPointF(textLeft, tickAt + metrics.capHeight() / 2), text);
+                paintLabel(placed.labels[k], metrics);
             }
-            if (!axis.title.isEmpty())
-                paintYTitle(axis, at);
+            if (!placed.title.lines.isEmpty())
+                paintTurnedTitle(axis, placed.title);
         }
     }
 
-    // The title stands above the axis: right-aligned to the axis line on the left side,
-    // left-aligned on the right side, in the room up to the next axis further out.
-    void paintYTitle(const Axis& axis, double at) {
+    // Each line centred along the box, read from bottom to top.
+    void paintTurnedTitle(const Axis& axis, const TextBox& title) {
         const QFont font = chartFont(axis.titleFontSize);
         const QFontMetricsF metrics(font);
-        const bool left = axis.side != Side::Right;
-        const double limit = titleLimit(axis);
-        const QStringList lines = titleLines(axis.title, metrics, std::abs(at - limit));
-        double width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        double blockLeft = left ? std::max(at - width, limit) : std::min(at, limit - width);
-        blockLeft = std::clamp(blockLeft, 2.0, std::max(2.0, recipe.size.width() - 2.0 - width));
-        double baseline =
-            plot.top() - 4 - metrics.descent() - double(lines.size() - 1) * metrics.lineSpacing();
+        p.save();
         p.setFont(font);
         p.setPen(titleColour(axis));
-        for (const QString& line : lines) {
-            const double lineWidth = metrics.horizontalAdvance(line);
-            const double lineLeft = left ? blockLeft + width - lineWidth : blockLeft;
-            p.drawText(QPointF(lineLeft, baseline), line);
-            baseline += metrics.lineSpacing();
+        p.translate(title.rect.bottomLeft());
+        p.rotate(-90);
+        double baseline = metrics.ascent();
+        for (const QString& line : title.lines) {
+            p.drawText(
+                QPointF((title.rect.height() - metrics.horizontalAdvance(line)) / 2, baseline),
+                line);
+            baseline += metrics.height();
         }
+        p.restore();
     }
 
     void paintXAxis() {
@@ -355,72 +670,55 @@ private:
         const QFont font = chartFont(axis.labelFontSize);
         const QFontMetricsF metrics(font);
         p.setFont(font);
-        const int decimals = decimalsFor(x.scale.step);
-        for (double value : x.ticks()) {
-            const double tickAt = std::round(x.at(value)) + 0.5;
+        const std::vector<double> ticks = x.ticks();
+        for (std::size_t k = 0; k < ticks.size() && k < layout.x.labels.size(); ++k) {
+            const double tickAt = std::round(x.at(ticks[k])) + 0.5;
             if (tickAt < visible.left() - 100 || tickAt > visible.right() + 100)
                 continue;
             p.setPen(QPen(toQColor(axis.tickColour, colour), 1));
             p.drawLine(QPointF(tickAt, at), QPointF(tickAt, at + tickLength));
-            const QString text = label(value, decimals);
             p.setPen(labelColour(axis));
-            p.drawText(QPointF(tickAt - metrics.horizontalAdvance(text) / 2,
-                               at + tickLength + labelGap + metrics.ascent()),
-                       text);
+            paintLabel(layout.x.labels[k], metrics);
         }
-        if (axis.title.isEmpty())
+        if (layout.x.title.lines.isEmpty())
             return;
         const QFont titleFont = chartFont(axis.titleFontSize);
-        const QFontMetricsF titleMetrics(titleFont);
         p.setFont(titleFont);
         p.setPen(titleColour(axis));
-        p.drawText(
-            QPointF(plot.center().x() - titleMetrics.horizontalAdvance(axis.title) / 2,
-                    at + tickLength + labelGap + metrics.height() + 2 + titleMetrics.ascent()),
-            axis.title);
+        paintLabel(layout.x.title, QFontMetricsF(titleFont));
     }
 
     void paintLegend() {
+        if (layout.legend.empty())
+            return;
         const Legend& legend = *recipe.legend;
         const QFont font = chartFont(legend.fontSize);
         const QFontMetricsF metrics(font);
         const double swatch = metrics.ascent() * 0.8;
-        const double gap = 12;
-        double width = 0;
-        for (const Layer& layer : recipe.layers)
-            width += swatch + 4 + metrics.horizontalAdvance(layer.name) + gap;
-        if (width == 0)
-            return;
-        width -= gap;
-        const double height = metrics.height() + 4;
-        // Alignment 2 anchors the legend's bottom centre; any other value its top left corner.
-        const QPointF topLeft = legend.alignment == 2
-                                    ? QPointF(legend.at.x() - width / 2, legend.at.y() - height)
-                                    : QPointF(legend.at);
-        const QRectF box(topLeft, QSizeF(width, height));
+        QRectF box;
+        for (const TextBox& entry : layout.legend)
+            box = box.united(entry.rect);
         p.fillRect(box.adjusted(-4, 0, 4, 0), toQColor(legend.background, Qt::transparent));
         p.setPen(QPen(toQColor(legend.edge, Qt::transparent), 0));
         p.drawRect(box.adjusted(-4, 0, 4, 0));
         p.setFont(font);
-        double left = box.left();
-        const double baseline = box.top() + 2 + metrics.ascent();
-        for (const Layer& layer : recipe.layers) {
-            const QRectF mark(left, baseline - swatch, swatch, swatch);
-            p.fillRect(mark, brushOf(layer.paint));
-            left += swatch + 4;
+        for (std::size_t i = 0; i < layout.legend.size(); ++i) {
+            const QRectF& entry = layout.legend[i].rect;
+            const double baseline = entry.top() + 2 + metrics.ascent();
+            p.fillRect(QRectF(entry.left(), baseline - swatch, swatch, swatch),
+                       brushOf(recipe.layers[i].paint));
             p.setPen(Qt::black);
-            p.drawText(QPointF(left, baseline), layer.name);
-            left += metrics.horizontalAdvance(layer.name) + gap;
+            p.drawText(QPointF(entry.left() + swatch + 4, baseline), recipe.layers[i].name);
         }
     }
 
     QPainter& p;
     const Recipe& recipe;
     const QRectF visible;
+    const Layout layout;
     QRectF plot;
     Mapping x;
     std::vector<Mapping> y;
-    std::vector<bool> hasData;
 };
 
 QImage blankImage(QSize points, double scaleFactor) {
@@ -468,8 +766,15 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
     const double span = high - low;
     high += rule.topExtension * span;
     low -= rule.bottomExtension * span;
-    if (!std::isfinite(high - low))
-        return Scale{minimum, maximum, std::max(std::abs(maximum), 1.0)};
+    if (!std::isfinite(high - low)) {
+        // Wider than the largest double: scaled in quarters, or else the values' own range with
+        // its ends and middle as labels.
+        const Scale quarter = autoScale(minimum / 4, maximum / 4, rule, ticks);
+        const Scale whole{quarter.low * 4, quarter.high * 4, quarter.step * 4};
+        if (std::isfinite(whole.low) && std::isfinite(whole.high))
+            return whole;
+        return Scale{minimum, maximum, maximum / 2 - minimum / 2};
+    }
     const double step = niceStep(high - low, std::max(ticks, 1));
     const double niceLow = std::floor(low / step) * step;
     const double niceHigh = std::ceil(high / step) * step;
@@ -479,28 +784,30 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
 }
 
 QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room) {
-    QStringList lines;
-    // A word too wide for the room is cut into the longest pieces that fit, one character at
-    // least.
-    const auto addCut = [&](QStringView word) {
-        while (!word.isEmpty()) {
-            qsizetype length = 1;
-            while (length < word.size() &&
-                   metrics.horizontalAdvance(word.first(length + 1).toString()) <= room)
-                ++length;
-            lines << word.first(length).toString();
-            word = word.sliced(length);
+    QStringList lines = title.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString joined = lines.join(QLatin1Char(' '));
+    if (metrics.horizontalAdvance(joined) <= room)
+        return {joined};
+    QStringList broken;
+    for (const QString& line : lines) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                broken << current;
+                current = word;
+            } else {
+                current = longer;
+            }
         }
-    };
-    for (const QString& line : title.split(QLatin1Char('\n'))) {
-        if (metrics.horizontalAdvance(line) <= room) {
-            lines << line;
-            continue;
-        }
-        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            addCut(word);
+        if (!current.isEmpty())
+            broken << current;
     }
-    return lines;
+    return broken;
+}
+
+Layout layOut(const Recipe& recipe) {
+    return ChartLayouter(recipe).run();
 }
 
 void paint(QPainter& painter, const Recipe& recipe, const QRectF& visible) {

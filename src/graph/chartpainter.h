@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <vector>
+
 class QFontMetricsF;
 class QPainter;
 
@@ -32,10 +34,39 @@ struct Scale {
 // value gives 0 to 1.
 Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks);
 
-// The lines an axis title stands in when `room` points are free beside its axis: its own lines,
-// a line too wide broken at its blanks, and a word still too wide cut where the room ends (at
-// least one character a line), so that no title reaches over its neighbour's.
+// The lines an axis title stands in when a line may be `room` points long: the whole title on one
+// line when it fits, else its own lines, a line too long broken at its blanks. A word is never
+// cut, even where it is longer than the room.
 QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room);
+
+// A text of the chart and the box it takes, in chart points.
+struct TextBox {
+    QRectF rect;
+    QStringList lines;
+    bool turned = false; // read from bottom to top, along a y axis
+};
+
+// Where one axis stands: its scale, its labels and its title.
+struct AxisLayout {
+    Scale scale;
+    bool hasData = false;
+    std::vector<TextBox> labels;
+    TextBox title; // no lines: no title
+};
+
+// Where every part of a chart stands, as the painter draws it: the plot area, each axis and the
+// legend's entries.
+struct Layout {
+    QRectF plot;
+    double xFrom = 0; // the points where the x axis's low and high values stand
+    double xTo = 1;
+    AxisLayout x;
+    std::vector<AxisLayout> y;   // one per Recipe::yAxes entry
+    std::vector<TextBox> legend; // one per layer: its colour mark and its name
+};
+
+// The layout of a chart; without a plot area everything but the legend is empty.
+Layout layOut(const Recipe& recipe);
 
 // Paints the chart on `painter`, whose coordinates are chart points (the painter scaled by the
 // recipe's scale factor). Only what falls into `visible` (chart points) needs to show.

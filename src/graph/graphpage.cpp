@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace {
@@ -39,7 +40,7 @@ GraphPage::GraphPage(QWidget* page)
     canvas->mouseDrag = [this](int x) { graphMBS_MouseDrag(x); };
     canvas->mouseUp = [this](int x) { graphMBS_MouseUp(x); };
     connect(canvas, &GraphCanvas::resized, this, [this] {
-        if (sounding)
+        if (sounding && !zoomResizing)
             drawGraph();
     });
 
@@ -190,7 +191,11 @@ void GraphPage::showScrollBar(bool shown) {
         return;
     QRect rect = anchors->geometry(canvas);
     rect.setHeight(rect.height() + (shown ? -scrollBarHeight : scrollBarHeight));
-    anchors->setGeometry(canvas, rect);
+    {
+        // The zoom command draws the chart for the new height itself, once.
+        const QScopedValueRollback<bool> resizing(zoomResizing, true);
+        anchors->setGeometry(canvas, rect);
+    }
     scrollBar->setVisible(shown);
 }
 

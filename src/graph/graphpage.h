@@ -93,4 +93,5 @@ private:
     std::array<QRadioButton*, 2> xButtons{};
     std::array<QCheckBox*, seriesSwitches> checkLayers{};
     BusyWheel* progressWheel2 = nullptr;
+    bool zoomResizing = false; // the zoom is changing the canvas's height
 };

@@ -1,4 +1,5 @@
 #include "chartsoundings.h"
+#include "finnishtranslation.h"
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
 
@@ -6,7 +7,11 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <QPainter>
+
 #include <limits>
+#include <optional>
+#include <set>
 
 using namespace chart;
 
@@ -26,6 +31,76 @@ bool shows(const QImage& picture, QRgb rgb) {
         }
     }
     return false;
+}
+
+// A chart of one line over `data` against the rows' index, in a plot 600 points wide.
+Recipe lineChart(const QList<double>& data, double scale, Colour colour = 0xCC0000) {
+    Recipe recipe;
+    recipe.size = QSize(700, 400);
+    recipe.scaleFactor = scale;
+    PlotArea plot;
+    plot.rect = QRect(50, 50, 600, 300);
+    recipe.plotArea = plot;
+    recipe.yAxes[0].configured = true;
+    recipe.yAxes[0].autoScale = AutoScale{0.1, 0, 1};
+    Layer layer;
+    layer.data = data;
+    layer.paint = colour;
+    layer.lineWidth = 2;
+    QList<double> rows;
+    for (qsizetype row = 0; row < data.size(); ++row)
+        rows << double(row);
+    layer.x = rows;
+    recipe.layers.push_back(layer);
+    return recipe;
+}
+
+// Values that jump from near the bottom of their range to near its top on every row, with a gap
+// of two rows now and then.
+QList<double> jumpy(int rows) {
+    QList<double> values;
+    for (int row = 0; row < rows; ++row) {
+        const double spread = std::fmod(row * 0.6180339887, 1.0);
+        values << (row % 2 == 0 ? 10 + spread * 20 : 90 - spread * 20);
+        if (row % 997 == 500)
+            values.back() = notANumber;
+    }
+    return values;
+}
+
+// A pixel that a red line covers, wholly or in part.
+bool reddish(QRgb pixel) {
+    return qRed(pixel) - qGreen(pixel) > 60 && qRed(pixel) - qBlue(pixel) > 60;
+}
+
+// The highest and lowest reddish pixel of each column; -1 where the column shows none.
+std::vector<std::pair<int, int>> redExtremes(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::pair<int, int>> columns(std::size_t(image.width()), {-1, -1});
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (!reddish(line[x]))
+                continue;
+            auto& [top, bottom] = columns[std::size_t(x)];
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return columns;
+}
+
+// The bounding box of the pixels in which two pictures differ.
+QRect difference(const QImage& one, const QImage& other) {
+    QRect box;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -125,34 +200,293 @@ private Q_SLOTS:
         QVERIFY(shows(picture, 0x0000CC));
     }
 
-    // A title keeps to the room beside its axis, whatever its words, and loses no character.
-    void titleLinesKeepToTheirRoom_data() {
+    // A title stands on one line where it fits, else on its own lines broken at blanks; a word
+    // is never cut and no character is lost.
+    void titleLinesKeepWordsWhole_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<double>("room");
-        QTest::addColumn<QStringList>("expected"); // empty: cut to the room
-        QTest::newRow("fits") << "Voima\n(kN)" << 60.0 << QStringList{"Voima", "(kN)"};
-        QTest::newRow("broken at blanks")
-            << "Pore water pressure (bar)" << 60.0
-            << QStringList{"Pore", "water", "pressure", "(bar)"};
-        QTest::newRow("one long word") << "Tunkeutumisnopeus\n(s/20cm)" << 48.0 << QStringList{};
-        QTest::newRow("no room for a character") << "Wm" << 1.0 << QStringList{"W", "m"};
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fits on one line") << "Voima\n(kN)" << 200.0 << QStringList{"Voima (kN)"};
+        QTest::newRow("empty line left out") << "Cone\n\n(kN)" << 200.0 << QStringList{"Cone (kN)"};
+        QTest::newRow("its own lines") << "Voima\n(kN)" << 40.0 << QStringList{"Voima", "(kN)"};
+        QTest::newRow("broken at blanks") << "Pore water pressure (bar)" << 60.0
+                                          << QStringList{"Pore water", "pressure", "(bar)"};
+        QTest::newRow("a long word stays whole") << "Tunkeutumisnopeus\n(s/20cm)" << 48.0
+                                                 << QStringList{"Tunkeutumisnopeus", "(s/20cm)"};
+        QTest::newRow("no room at all") << "Wm" << 1.0 << QStringList{"Wm"};
     }
-    void titleLinesKeepToTheirRoom() {
+    void titleLinesKeepWordsWhole() {
         QFETCH(QString, title);
         QFETCH(double, room);
-        QFETCH(QStringList, expected);
         const QFontMetricsF metrics(chartFont(9));
-        const QStringList lines = titleLines(title, metrics, room);
-        if (!expected.isEmpty())
-            QCOMPARE(lines, expected);
-        QVERIFY(lines.size() > 1);
-        for (const QString& line : lines) {
-            if (line.size() > 1)
-                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        QTEST(titleLines(title, metrics, room), "expected");
+    }
+
+    // Where many rows fall into one pixel column, the painter draws what the column shows: the
+    // picture is the same to the eye as every row stroked, each column's ink within a line's
+    // width of the same height.
+    void reducedLineLooksLikeTheFullStroke_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("3,000 rows, S 1") << 3000 << 1.0;
+        QTest::newRow("3,000 rows, S 2") << 3000 << 2.0;
+        QTest::newRow("20,000 rows, S 1") << 20000 << 1.0;
+        QTest::newRow("400 rows: fewer rows than columns") << 400 << 1.0;
+    }
+    void reducedLineLooksLikeTheFullStroke() {
+        QFETCH(int, rows);
+        QFETCH(double, scale);
+        const QList<double> data = jumpy(rows);
+        const Recipe recipe = lineChart(data, scale);
+        const QImage reduced = render(recipe);
+
+        // The same chart with its line unseen, then every row stroked on it.
+        QImage full = render(lineChart(data, scale, transparent));
+        const Layout layout = layOut(recipe);
+        const Scale& xs = layout.x.scale;
+        const Scale& ys = layout.y[0].scale;
+        QPainter painter(&full);
+        painter.scale(scale, scale);
+        painter.setClipRect(layout.plot);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(0xCC, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygonF run;
+        for (int row = 0; row <= rows; ++row) {
+            if (row < rows && std::isfinite(data[row])) {
+                run << QPointF(layout.xFrom + (row - xs.low) / (xs.high - xs.low) *
+                                                  (layout.xTo - layout.xFrom),
+                               layout.plot.bottom() - (data[row] - ys.low) / (ys.high - ys.low) *
+                                                          layout.plot.height());
+            } else if (!run.isEmpty()) {
+                painter.drawPolyline(run);
+                run.clear();
+            }
         }
-        QString withoutBreaks = title;
-        withoutBreaks.remove(u'\n').remove(u' ');
-        QCOMPARE(lines.join(QString()), withoutBreaks);
+        painter.end();
+
+        // A line's width and two pixels: the faint edge of a steep segment's end.
+        const int tolerance = int(2 * scale) + 2;
+        const auto reducedColumns = redExtremes(reduced);
+        const auto fullColumns = redExtremes(full);
+        int inked = 0;
+        for (std::size_t x = 0; x < fullColumns.size(); ++x) {
+            const auto [top, bottom] = fullColumns[x];
+            const auto [reducedTop, reducedBottom] = reducedColumns[x];
+            QVERIFY2((top < 0) == (reducedTop < 0), qPrintable(QString::number(x)));
+            if (top < 0)
+                continue;
+            ++inked;
+            QVERIFY2(std::abs(top - reducedTop) <= tolerance &&
+                         std::abs(bottom - reducedBottom) <= tolerance,
+                     qPrintable(QStringLiteral("column %1: %2..%3 against %4..%5")
+                                    .arg(x)
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(reducedTop)
+                                    .arg(reducedBottom)));
+        }
+        QVERIFY(inked > 500 * scale);
+    }
+
+    // What a view shows depends only on the rows that fall into it.
+    void rowsOutsideTheViewDoNotMatter() {
+        QList<double> data = jumpy(5000);
+        Recipe recipe = lineChart(data, 1.0);
+        recipe.size.setWidth(6100);
+        recipe.plotArea->rect.setWidth(6000);
+        const QImage view = renderPart(recipe, 3000, 700);
+        // Rows up to 2,300 and from 3,200 on stand left and right of the view (rows 2,458 to
+        // 3,041); the range stays.
+        for (int row = 0; row < 5000; ++row) {
+            if (row < 2300 || row > 3200)
+                recipe.layers[0].data[row] = row % 3 == 0 ? 10 : row % 3 == 1 ? 50 : notANumber;
+        }
+        QCOMPARE(renderPart(recipe, 3000, 700), view);
+        QVERIFY(view != renderPart(recipe, 2900, 700));
+    }
+
+    // No title, legend entry or label overlaps another, the plot, or leaves the chart; every
+    // title keeps its words whole and its size.
+    void textsStayWholeAndApart_data() {
+        QTest::addColumn<int>("laji");
+        QTest::addColumn<bool>("depthChart");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("finnish");
+        for (const bool finnish : {false, true}) {
+            for (const int width : {800, 1000}) {
+                for (int laji = 1; laji <= 6; ++laji) {
+                    for (const bool depthChart : {true, false}) {
+                        QTest::addRow("method %d %s, %d wide%s", laji,
+                                      depthChart ? "depth" : "time", width,
+                                      finnish ? ", Finnish" : "")
+                            << laji << depthChart << width << finnish;
+                    }
+                }
+            }
+        }
+    }
+
+    void textsStayWholeAndApart() {
+        QFETCH(int, laji);
+        QFETCH(bool, depthChart);
+        QFETCH(int, width);
+        QFETCH(bool, finnish);
+        std::optional<FinnishTranslation> translation;
+        if (finnish) {
+            translation.emplace();
+            QVERIFY(translation->loaded);
+        }
+        const Recipe recipe =
+            build(chartSounding(laji, 200), {QSize(width, 515), 1, 1.0, depthChart});
+        const Layout layout = layOut(recipe);
+
+        struct Named {
+            QRectF rect;
+            QString name;
+        };
+        std::vector<Named> boxes;
+        const auto addAxis = [&](const AxisLayout& axis, const Axis& recipeAxis,
+                                 const QString& name) {
+            for (const TextBox& label : axis.labels)
+                boxes.push_back({label.rect, name + " label " + label.lines.join(' ')});
+            if (axis.title.lines.isEmpty())
+                return;
+            boxes.push_back({axis.title.rect, name + " title " + axis.title.lines.join('|')});
+            QStringList words = QString(recipeAxis.title).replace('\n', ' ').split(' ');
+            for (const QString& line : axis.title.lines) {
+                for (const QString& word : line.split(' '))
+                    QVERIFY2(words.contains(word), qPrintable(name + ": " + word));
+            }
+            QCOMPARE(recipeAxis.titleFontSize, recipe.titleFontSize);
+            const QFontMetricsF metrics(chartFont(recipe.titleFontSize));
+            const double thickness = double(axis.title.lines.size()) * metrics.height();
+            QCOMPARE(axis.title.turned ? axis.title.rect.width() : axis.title.rect.height(),
+                     axis.title.turned ? thickness : metrics.ascent() + metrics.descent());
+        };
+        addAxis(layout.x, recipe.xAxis, "x");
+        QVERIFY(!layout.x.title.lines.isEmpty());
+        for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
+            if (recipe.yAxes[i].configured) {
+                addAxis(layout.y[i], recipe.yAxes[i], QStringLiteral("axis %1").arg(i));
+                QVERIFY(!layout.y[i].title.lines.isEmpty());
+            }
+        }
+        for (std::size_t i = 0; i < layout.legend.size(); ++i)
+            boxes.push_back({layout.legend[i].rect, "legend " + recipe.layers[i].name});
+        QCOMPARE(layout.legend.size(), recipe.layers.size());
+
+        const QRectF chartRect(QPointF(0, 0), QSizeF(recipe.size));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(chartRect.contains(boxes[i].rect), qPrintable(boxes[i].name));
+            QVERIFY2(!boxes[i].rect.intersects(layout.plot), qPrintable(boxes[i].name));
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                QVERIFY2(!boxes[i].rect.intersects(boxes[j].rect),
+                         qPrintable(boxes[i].name + " / " + boxes[j].name));
+            }
+        }
+    }
+
+    // Bars stand whole inside the plot, the first and the last too.
+    void barsStandWholeInsideThePlot_data() {
+        QTest::addColumn<bool>("depthChart");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("depth, 300 rows") << true << 300;
+        QTest::newRow("time, 300 rows") << false << 300;
+        QTest::newRow("time, 2 rows") << false << 2;
+    }
+    void barsStandWholeInsideThePlot() {
+        QFETCH(bool, depthChart);
+        QFETCH(int, rows);
+        const Recipe recipe = build(chartSounding(1, rows), {QSize(800, 515), 1, 1.0, depthChart});
+        const Layout layout = layOut(recipe);
+        const Scale& xs = layout.x.scale;
+        for (const Layer& layer : recipe.layers) {
+            if (layer.kind != LayerKind::Bar)
+                continue;
+            for (const qsizetype row : {qsizetype(0), layer.data.size() - 1}) {
+                const double value = std::holds_alternative<XSpan>(layer.x)
+                                         ? (row == 0 ? std::get<XSpan>(layer.x).first
+                                                     : std::get<XSpan>(layer.x).last)
+                                         : std::get<QList<double>>(layer.x).at(row);
+                const double at = layout.xFrom + (value - xs.low) / (xs.high - xs.low) *
+                                                     (layout.xTo - layout.xFrom);
+                QVERIFY2(at - layer.barWidth / 2.0 >= layout.plot.left() &&
+                             at + layer.barWidth / 2.0 <= layout.plot.right(),
+                         qPrintable(QString::number(at)));
+            }
+        }
+    }
+
+    // A point with no finite neighbour shows as a dot at least 5 pixels across; a single row's
+    // depth area as a line from the base.
+    void lonePointsShow_data() {
+        QTest::addColumn<bool>("depthChart");
+        QTest::addColumn<bool>("betweenGaps");
+        QTest::newRow("one row, depth") << true << false;
+        QTest::newRow("one row, time") << false << false;
+        QTest::newRow("a value between gaps, depth") << true << true;
+    }
+    void lonePointsShow() {
+        QFETCH(bool, depthChart);
+        QFETCH(bool, betweenGaps);
+        Kairaus sounding = chartSounding(1, betweenGaps ? 40 : 1);
+        if (betweenGaps) {
+            for (qsizetype row = 0; row < 40; ++row) {
+                if (row != 20)
+                    sounding.dataVoima[row] = notANumber;
+            }
+        }
+        BuildInputs inputs{QSize(800, 515), 1, 1.0, depthChart};
+        const Recipe recipe = build(sounding, inputs);
+        const QRect plot = recipe.plotArea->rect.adjusted(1, 1, -1, -1);
+        const QImage picture = render(recipe);
+        // The force line is the only red inside the plot.
+        QRect dot;
+        const auto columns = redExtremes(picture.copy(plot));
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            if (columns[x].first >= 0)
+                dot |= QRect(int(x), columns[x].first, 1, columns[x].second - columns[x].first + 1);
+        }
+        QVERIFY2(dot.width() >= 5 && dot.height() >= 5,
+                 qPrintable(QStringLiteral("%1 × %2").arg(dot.width()).arg(dot.height())));
+        if (!depthChart) {
+            inputs.switchOn[4] = false;
+            const QRect area =
+                difference(picture.copy(plot), render(build(sounding, inputs)).copy(plot));
+            QVERIFY2(area.height() >= plot.height() / 2,
+                     qPrintable(QString::number(area.height())));
+        }
+    }
+
+    // Values near the largest double still get labels apart and a line inside the plot.
+    void overflowingAxisKeepsItsLabelsApart() {
+        Kairaus sounding = chartSounding(1, 60);
+        for (qsizetype row = 0; row < 60; ++row)
+            sounding.dataVoima[row] = row % 2 == 0 ? -1.7e308 : 1.7e308;
+        const Recipe recipe = build(sounding, {QSize(800, 515), 1, 1.0, true});
+        const Layout layout = layOut(recipe);
+        std::set<QString> texts;
+        std::set<double> places;
+        for (const TextBox& label : layout.y[0].labels) {
+            texts.insert(label.lines.join(QString()));
+            places.insert(label.rect.top());
+        }
+        QVERIFY(!layout.y[0].labels.empty());
+        QCOMPARE(texts.size(), layout.y[0].labels.size());
+        QCOMPARE(places.size(), layout.y[0].labels.size());
+
+        // The force line reaches into the plot's top quarter and its bottom quarter.
+        const QRect plot = recipe.plotArea->rect.adjusted(1, 1, -1, -1);
+        int highest = plot.height();
+        int lowest = -1;
+        for (const auto& [top, bottom] : redExtremes(render(recipe).copy(plot))) {
+            if (top >= 0) {
+                highest = std::min(highest, top);
+                lowest = std::max(lowest, bottom);
+            }
+        }
+        QVERIFY2(highest < plot.height() / 4 && lowest > plot.height() * 3 / 4,
+                 qPrintable(QStringLiteral("%1..%2").arg(highest).arg(lowest)));
     }
 
     void chartTextsUseTheChartFont() {

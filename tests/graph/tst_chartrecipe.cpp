@@ -1,5 +1,6 @@
 #include "chartsoundings.h"
 #include "graph/chartbuilder.h"
+#include "graph/chartpainter.h"
 
 #include <QTest>
 
@@ -105,6 +106,25 @@ QString xAxisText(const Axis& axis) {
     return text;
 }
 
+// "x 0..0.25/0.05 L0 0..8/1 …": the range and label step of the x axis and of each configured y
+// axis, as the chart lays them out.
+QString scalesText(const Recipe& recipe) {
+    const Layout layout = layOut(recipe);
+    const auto text = [](const Scale& scale) {
+        return QStringLiteral("%1..%2/%3").arg(scale.low).arg(scale.high).arg(scale.step);
+    };
+    QStringList scales{QStringLiteral("x ") + text(layout.x.scale)};
+    for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
+        const Axis& axis = recipe.yAxes[i];
+        if (axis.configured)
+            scales << QStringLiteral("%1%2 ")
+                              .arg(axis.side == Side::Left ? "L" : "R")
+                              .arg(axis.offset) +
+                          text(layout.y[i].scale);
+    }
+    return scales.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 // The chart of each sounding method, against depth and against time, as the recipe sets it up.
@@ -122,6 +142,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("axes");
         QTest::addColumn<QStringList>("layers");
         QTest::addColumn<QStringList>("switches");
+        // Each axis's range in whole steps of 1, 2 or 5 × 10^n, for about one label per 40
+        // points of height and per 80 points of width.
+        QTest::addColumn<QString>("scales");
 
         const QString bars = "60CC66CC@10>60FF99FF@255";
         const QString depthArea = "area 60FFCC00@5>60FFFFCC@250 L%1 syv 0.5..4.5 Depth (m)";
@@ -136,17 +159,18 @@ private Q_SLOTS:
                            "line w2 008000 R0 dataVaanto syv Torque (Nm)",
                            "line w2 0000CC L50 data7 syv Rotation (rpm)",
                            "bar w10 " + bars + " R50 data9 syv Hits ()"}
-            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "-"};
+            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "-"}
+            << QString("x 0.02..0.22/0.01 L0 0..7/1 R0 0..45/5 L50 0..40/5 R50 0..1.2/0.1");
         QTest::newRow("press-hammer depth, S 2")
-            << 1 << true << 1 << 2.0 << QRect(100, 50, 600, 500)
-            << "Depth (m) indent=0 margins=5,5"
+            << 1 << true << 1 << 2.0 << QRect(100, 50, 600, 500) << "Depth (m) indent=0 margins=5,5"
             << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 008000 0.2 Torque/(Nm)",
                            "L100 0000CC 0.2 Rotation/(rpm)", "R100 993399 0.2 Hits/()"}
             << QStringList{"line w2 CC0000 L0 dataVoima syv Force (kN)",
                            "line w2 008000 R0 dataVaanto syv Torque (Nm)",
                            "line w2 0000CC L100 data7 syv Rotation (rpm)",
                            "bar w10 " + bars + " R100 data9 syv Hits ()"}
-            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "-"};
+            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "-"}
+            << QString("x 0..0.25/0.05 L0 0..7/1 R0 0..45/5 L100 0..40/5 R100 0..1.2/0.1");
         QTest::newRow("press-hammer time, S 1")
             << 1 << false << 1 << 1.0 << QRect(150, 50, 550, 500) << "Time (s)"
             << QStringList{"L0 CC0000 0.1 Force/(kN)", "R0 008000 0.1 Torque/(Nm)",
@@ -155,10 +179,10 @@ private Q_SLOTS:
             << QStringList{"line w2 CC0000 L0 dataVoima 0.5..4.5 Force (kN)",
                            "line w2 008000 R0 dataVaanto 0.5..4.5 Torque (Nm)",
                            "line w2 0000CC L50 data7 0.5..4.5 Rotation (rpm)",
-                           "bar w10 " + bars + " R50 data9 0.5..4.5 Hits ()",
-                           depthArea.arg(100)}
-            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()",
-                           "Depth (m)"};
+                           "bar w10 " + bars + " R50 data9 0.5..4.5 Hits ()", depthArea.arg(100)}
+            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "Depth (m)"}
+            << QString(
+                   "x 0..5/1 L0 0..6/0.5 R0 0..40/5 L50 0..35/5 R50 0..1.1/0.1 L100 0..0.24/0.02");
         QTest::newRow("press-hammer time, zoom 4, S 2")
             << 1 << false << 4 << 2.0 << QRect(150, 50, 2950, 500) << "Time (s)"
             << QStringList{"L0 CC0000 0.1 Force/(kN)", "R0 008000 0.1 Torque/(Nm)",
@@ -167,10 +191,10 @@ private Q_SLOTS:
             << QStringList{"line w2 CC0000 L0 dataVoima 0.5..4.5 Force (kN)",
                            "line w2 008000 R0 dataVaanto 0.5..4.5 Torque (Nm)",
                            "line w2 0000CC L100 data7 0.5..4.5 Rotation (rpm)",
-                           "bar w10 " + bars + " R100 data9 0.5..4.5 Hits ()",
-                           depthArea.arg(200)}
-            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()",
-                           "Depth (m)"};
+                           "bar w10 " + bars + " R100 data9 0.5..4.5 Hits ()", depthArea.arg(200)}
+            << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "Depth (m)"}
+            << QString("x 0.4..5/0.2 L0 0..6/0.5 R0 0..40/5 L100 0..35/5 R100 0..1.1/0.1 L200 "
+                       "0..0.24/0.02");
         QTest::newRow("weight depth: force in kilograms")
             << 2 << true << 1 << 1.0 << QRect(100, 50, 600, 500) << "Depth (m)"
             << QStringList{"L0 CC0000 0.2 Force/(kg)", "R0 008000 0.2 Half rotation/()",
@@ -178,31 +202,31 @@ private Q_SLOTS:
             << QStringList{"line w2 CC0000 L0 dataVoima*102 syv Force (kg)",
                            "line w2 008000 R0 data8 syv Half rotation ()",
                            "line w2 0000CC L50 data7 syv Rotation (rpm)"}
-            << QStringList{"Force (kg)", "Half rotation ()", "Rotation (rpm)", "-", "-"};
+            << QStringList{"Force (kg)", "Half rotation ()", "Rotation (rpm)", "-", "-"}
+            << QString("x 0..0.25/0.05 L0 0..700/100 R0 0..12/1 L50 0..40/5");
         QTest::newRow("vibratory time, S 2")
             << 6 << false << 1 << 2.0 << QRect(150, 50, 550, 500) << "Time (s)"
             << QStringList{"L0 CC0000 0.1 Force/(kg)", "R0 008000 0.1 Half rotation/()",
                            "L100 0000CC 0.1 Rotation/(rpm)", depthAxis.arg(200)}
             << QStringList{"line w2 CC0000 L0 dataVoima*102 0.5..4.5 Force (kg)",
                            "line w2 008000 R0 data8 0.5..4.5 Half rotation ()",
-                           "line w2 0000CC L100 data7 0.5..4.5 Rotation (rpm)",
-                           depthArea.arg(200)}
-            << QStringList{"Force (kg)", "Half rotation ()", "Rotation (rpm)", "Depth (m)", "-"};
+                           "line w2 0000CC L100 data7 0.5..4.5 Rotation (rpm)", depthArea.arg(200)}
+            << QStringList{"Force (kg)", "Half rotation ()", "Rotation (rpm)", "Depth (m)", "-"}
+            << QString("x 0..5/1 L0 0..600/50 R0 0..11/1 L100 0..35/5 L200 0..0.24/0.02");
         QTest::newRow("drill-rig depth: flushing pressure as a shaded line")
             << 3 << true << 1 << 1.0 << QRect(100, 50, 600, 500) << "Depth (m)"
-            << QStringList{"L0 CC0000 0.2 Force/(kN)",
-                           "R0 008000 0.2 Penetration speed/(s/20cm)",
+            << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 008000 0.2 Penetration speed/(s/20cm)",
                            "L50 0000CC 0.2 Rotation/(rpm)", "R50 993399 0.2 Spool pressure/(bar)"}
             << QStringList{"line w2 CC0000 L0 dataVoima syv Force (kN)",
                            "line w2 008000 R0 data10 syv Penetration speed (s/20cm)",
                            "line w2 0000CC L50 data7 syv Rotation (rpm)",
                            "line w2 " + bars + " R50 data5 syv Spool pressure (bar)"}
             << QStringList{"Force (kN)", "Penetration speed (s/20cm)", "Rotation (rpm)",
-                           "Spool pressure (bar)", "-"};
+                           "Spool pressure (bar)", "-"}
+            << QString("x 0..0.25/0.05 L0 0..7/1 R0 0..16/2 L50 0..40/5 R50 0..9/1");
         QTest::newRow("drill-rig time, S 1.25 truncates the offsets")
             << 3 << false << 1 << 1.25 << QRect(150, 50, 550, 500) << "Time (s)"
-            << QStringList{"L0 CC0000 0.1 Force/(kN)",
-                           "R0 008000 0.1 Penetration speed/(s/20cm)",
+            << QStringList{"L0 CC0000 0.1 Force/(kN)", "R0 008000 0.1 Penetration speed/(s/20cm)",
                            "L62 0000CC 0.1 Rotation/(rpm)", "R62 993399 0.1 Spool pressure/(bar)",
                            depthAxis.arg(125)}
             << QStringList{"line w2 CC0000 L0 dataVoima 0.5..4.5 Force (kN)",
@@ -211,7 +235,8 @@ private Q_SLOTS:
                            "line w2 " + bars + " R62 data5 0.5..4.5 Spool pressure (bar)",
                            depthArea.arg(125)}
             << QStringList{"Force (kN)", "Penetration speed (s/20cm)", "Rotation (rpm)",
-                           "Spool pressure (bar)", "Depth (m)"};
+                           "Spool pressure (bar)", "Depth (m)"}
+            << QString("x 0..5/1 L0 0..6/0.5 R0 0..14/2 L62 0..35/5 R62 0..8/1 L125 0..0.24/0.02");
         QTest::newRow("CPTU depth, zoom 3: titles broken at _")
             << 4 << true << 3 << 1.0 << QRect(100, 50, 2200, 500) << "Depth (m)"
             << QStringList{"L0 CC0000 0.2 Cone/friction/(kN)", "R0 008000 0.2 Skin/friction/(kN)",
@@ -219,8 +244,9 @@ private Q_SLOTS:
             << QStringList{"line w2 CC0000 L0 data2 syv Cone friction (kN)",
                            "line w2 008000 R0 data4 syv Skin friction (kN)",
                            "line w2 0000CC L50 data6 syv Pore water pressure (bar)"}
-            << QStringList{"Cone friction (kN)", "Skin friction (kN)",
-                           "Pore water pressure (bar)", "-", "-"};
+            << QStringList{"Cone friction (kN)", "Skin friction (kN)", "Pore water pressure (bar)",
+                           "-", "-"}
+            << QString("x 0.02..0.22/0.01 L0 0..4/0.5 R0 0..0.1/0.01 L50 0..1.8/0.2");
         QTest::newRow("CPTU time, zoom 3, S 2")
             << 4 << false << 3 << 2.0 << QRect(150, 50, 2150, 500) << "Time (s)"
             << QStringList{"L0 CC0000 0.1 Cone/friction/(kN)", "R0 008000 0.1 Skin/friction/(kN)",
@@ -229,8 +255,10 @@ private Q_SLOTS:
                            "line w2 008000 R0 data4 0.5..4.5 Skin friction (kN)",
                            "line w2 0000CC L100 data6 0.5..4.5 Pore water pressure (bar)",
                            depthArea.arg(200)}
-            << QStringList{"Cone friction (kN)", "Skin friction (kN)",
-                           "Pore water pressure (bar)", "Depth (m)", "-"};
+            << QStringList{"Cone friction (kN)", "Skin friction (kN)", "Pore water pressure (bar)",
+                           "Depth (m)", "-"}
+            << QString(
+                   "x 0.4..5/0.2 L0 0..3.5/0.5 R0 0..0.09/0.01 L100 0..1.8/0.2 L200 0..0.24/0.02");
         QTest::newRow("MWD depth, zoom 4, S 2: three axes on the right")
             << 5 << true << 4 << 2.0 << QRect(100, 50, 2950, 500) << "Depth (m)"
             << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 009900 0.1 Torque/(Nm)",
@@ -242,12 +270,17 @@ private Q_SLOTS:
                            "line w2 9999CC R100 data5 syv Spool pressure (bar)",
                            "line w2 996600 R200 data10 syv Penetration speed (s/20cm)"}
             << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Spool pressure (bar)",
-                           "Penetration speed (s/20cm)"};
+                           "Penetration speed (s/20cm)"}
+            << QString(
+                   "x 0.02..0.22/0.01 L0 0..7/1 R0 0..40/5 L100 0..40/5 R100 0..9/1 R200 0..16/2");
         QTest::newRow("MWD time: depth drawn without a switch of its own")
             << 5 << false << 1 << 1.0 << QRect(150, 50, 500, 500) << "Time (s)"
-            << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 009900 0.1 Torque/(Nm)",
-                           "L50 0000CC 0.2 Rotation/(rpm)", "R50 9999CC 0.2 Huuhtelu/paine/(bar)",
-                           "R100 996600 0.2 Penetration speed/(s/20cm)", depthAxis.arg(100)}
+            << QStringList{"L0 CC0000 0.2 Force/(kN)",
+                           "R0 009900 0.1 Torque/(Nm)",
+                           "L50 0000CC 0.2 Rotation/(rpm)",
+                           "R50 9999CC 0.2 Huuhtelu/paine/(bar)",
+                           "R100 996600 0.2 Penetration speed/(s/20cm)",
+                           depthAxis.arg(100)}
             << QStringList{"line w2 CC0000 L0 dataVoima 0.5..4.5 Force (kN)",
                            "line w2 009900 R0 dataVaanto 0.5..4.5 Torque (Nm)",
                            "line w2 0000CC L50 data7 0.5..4.5 Rotation (rpm)",
@@ -255,7 +288,9 @@ private Q_SLOTS:
                            "line w2 996600 R100 data10 0.5..4.5 Penetration speed (s/20cm)",
                            depthArea.arg(100)}
             << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Spool pressure (bar)",
-                           "Penetration speed (s/20cm)"};
+                           "Penetration speed (s/20cm)"}
+            << QString("x 0..5/1 L0 0..7/1 R0 0..40/5 L50 0..40/5 R50 0..9/1 R100 0..16/2 L100 "
+                       "0..0.24/0.02");
     }
 
     void methodCharts() {
@@ -276,6 +311,7 @@ private Q_SLOTS:
         QTEST(axesText(recipe), "axes");
         QTEST(layersText(recipe, sounding), "layers");
         QTEST(switchesText(recipe), "switches");
+        QTEST(scalesText(recipe), "scales");
     }
 
     // A series switched off leaves no axis and no layer, keeps its switch shown, and every other
@@ -398,5 +434,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ChartRecipeTest)
+QTEST_MAIN(ChartRecipeTest)
 #include "tst_chartrecipe.moc"

@@ -42,6 +42,16 @@ struct PageFixture {
     GraphPage* graph;
 };
 
+// The tests' fixed scale factor, counting the chart builds that ask for it (one each).
+class CountingScale final : public ScaleFactor {
+public:
+    double of(const QWidget&) const override {
+        ++asked;
+        return 1;
+    }
+    mutable int asked = 0;
+};
+
 QStringList visibleCaptions(const GraphPage& graph) {
     QStringList captions;
     for (int i = 0; i < GraphPage::seriesSwitches; ++i) {
@@ -112,6 +122,41 @@ private Q_SLOTS:
         graph.cMetroButton9_Action();
         fixture.page.resize(1000, 700);
         QCOMPARE(graph.graphMBS()->height(), 570);
+    }
+
+    // A zoom step draws the chart once, also the step that shows or hides the scroll bar and so
+    // changes the canvas's height.
+    void zoomStepDrawsOnce_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button"); // 9 zoom in, 10 zoom out, 11 zoom 1/1
+        QTest::addColumn<int>("to");
+        QTest::newRow("in from 1: the scroll bar shows") << 1 << 9 << 2;
+        QTest::newRow("in from 2") << 2 << 9 << 3;
+        QTest::newRow("in at 10") << 10 << 9 << 10;
+        QTest::newRow("out to 1: the scroll bar hides") << 2 << 10 << 1;
+        QTest::newRow("out from 3") << 3 << 10 << 2;
+        QTest::newRow("1/1 from 4") << 4 << 11 << 1;
+        QTest::newRow("1/1 at 1") << 1 << 11 << 1;
+    }
+
+    void zoomStepDrawsOnce() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        PageFixture fixture;
+        CountingScale counting;
+        const seams::Override<ScaleFactor> countingOverride(counting);
+        GraphPage& graph = *fixture.graph;
+        fixture.zoomTo(from);
+        const int before = counting.asked;
+        if (button == 9)
+            graph.cMetroButton9_Action();
+        else if (button == 10)
+            graph.cMetroButton10_Action();
+        else
+            graph.cMetroButton11_Action();
+        QTEST(graph.zoom(), "to");
+        QCOMPARE(counting.asked - before, 1);
+        QCOMPARE(graph.chart()->size, QSize(1000 * graph.zoom(), graph.graphMBS()->height()));
     }
 
     void scrollRangeFollowsTheChart_data() {
