@@ -1,5 +1,6 @@
 // Logger text of any content is converted into a temporary Documents folder, twice, as the serial
-// reader or the pasted-text window hands it over. Nothing may crash; nothing may be written
+// reader (after its silence, or when its line broke) or the pasted-text window hands it over.
+// Nothing may crash; nothing may be written
 // outside the data folder; the second conversion replaces no file of the first; and every file
 // written reads back with the header, the rows, the soil codes and the stop code it was given.
 
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <utility>
 
 using fuzzsupport::check;
 
@@ -46,15 +49,18 @@ QList<QStringView> cut(QStringView text, QStringView mark) {
 }
 
 // The soundings the text holds, told from the text itself: line ends are no part of it, a record
-// needs six header fields, a data line four.
+// needs six header fields, a data line four, and the last record of a text whose line broke is
+// none.
 QList<ExpectedSounding> expectedSoundings(QString text, QStringView recordMark,
-                                          QStringView dataMark) {
+                                          QStringView dataMark, bool lineBroke) {
     text.remove(u'\r');
     text.remove(u'\n');
     LoggerTextConverter stopCodes;
     QList<ExpectedSounding> soundings;
-    const QList<QStringView> records = cut(text, recordMark).mid(1);
-    for (const QStringView record : records) {
+    QList<QStringView> records = cut(text, recordMark).mid(1);
+    if (lineBroke && !records.isEmpty())
+        records.removeLast();
+    for (const QStringView record : std::as_const(records)) {
         const QList<QStringView> pieces = cut(record, dataMark);
         const QStringList header = textrules::splitPieces(pieces[0].toString(), ",");
         if (header.size() < 6)
@@ -143,8 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QDir().mkpath(documents);
     const QString dataFolder = QDir(documents).filePath(QStringLiteral("VornU_data"));
 
-    // The first byte chooses the window: the serial reader's marks, or the pasted text's choice.
+    // The first byte chooses the window: the serial reader's marks, or the pasted text's choice;
+    // and for the serial reader, whether its line broke before the end.
     const bool pasted = size > 0 && (data[0] & 1) != 0;
+    const bool lineBroke = !pasted && size > 0 && (data[0] & 2) != 0;
     const QString text =
         size > 0 ? QString::fromUtf8(fuzzsupport::bytesOf(data + 1, size - 1)) : QString();
     QString recordMark = QStringLiteral("e");
@@ -155,10 +163,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const bool refused = pasted && !text.startsWith(u'a', Qt::CaseInsensitive) &&
                          !text.startsWith(u'e', Qt::CaseInsensitive);
-    const QList<ExpectedSounding> expected = expectedSoundings(text, recordMark, dataMark);
+    const QList<ExpectedSounding> expected =
+        expectedSoundings(text, recordMark, dataMark, lineBroke);
 
     LoggerTextConverter converter;
-    const auto convert = [&] { return pasted ? converter.rawwrite(text) : converter.cwrite(text); };
+    const auto convert = [&] {
+        if (pasted)
+            return converter.rawwrite(text);
+        return converter.cwrite(text, lineBroke ? LoggerTextConverter::Ending::Cut
+                                                : LoggerTextConverter::Ending::Whole);
+    };
 
     const ConversionOutcome first = convert();
     if (refused) {

@@ -78,6 +78,7 @@ sSerial* SerialReading::openConnection(const QString& deviceName, qint64 index) 
     chSerial.push_back(connection);
     connect(connection, &sSerial::replyRecognised, this, &SerialReading::replyRecognised);
     connect(connection, &sSerial::dataReceived, this, &SerialReading::dataReceived);
+    connect(connection, &sSerial::deviceLost, this, &SerialReading::deviceLost);
     connection->connectDevice();
     return connection;
 }
@@ -106,6 +107,13 @@ void SerialReading::dataReceived(sSerial* connection) {
         timer3.start();
 }
 
+void SerialReading::deviceLost(sSerial* connection) {
+    // The cable came out before the transfer's end: the record on its way was cut. Any other
+    // port that goes away just stays closed.
+    if (connection == takenConnection())
+        luettu(LoggerTextConverter::Ending::Cut);
+}
+
 void SerialReading::Timer1_Action() {
     dropConnections();
     scan = false;
@@ -113,10 +121,10 @@ void SerialReading::Timer1_Action() {
 }
 
 void SerialReading::Timer3_Action() {
-    luettu();
+    luettu(LoggerTextConverter::Ending::Whole);
 }
 
-void SerialReading::luettu() {
+void SerialReading::luettu(LoggerTextConverter::Ending ending) {
     // Silence before any port was taken converts nothing: the device time-out ends the search.
     sSerial* taken = takenConnection();
     if (!taken)
@@ -128,7 +136,7 @@ void SerialReading::luettu() {
     scan = false;
     dropConnections();
 
-    const ConversionOutcome outcome = converter.cwrite(text);
+    const ConversionOutcome outcome = converter.cwrite(text, ending);
     endReading(outcome.text());
     if (outcome.recordsSkipped)
         seams::get<Messages>().showMessage(Kielet::loc_recordsskipped());

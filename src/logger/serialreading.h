@@ -15,9 +15,11 @@ class sSerial;
 // answers on to the sounding files written from its memory. It tries the remembered port first,
 // or listens on every serial device; the first reply of each port tells an empty reading cable or
 // a wing-drilling memory, which end the reading, from logger text, whose port is taken. Two
-// seconds after the taken port's last data its text, every "l" removed, is converted once.
-// Nothing answering within five seconds ends the reading as "Device not found.". The port that
-// answered during a search of every device is remembered under the preference "port".
+// seconds after the taken port's last data its text, every "l" removed, is converted once; when
+// the taken port's device goes away first (the cable pulled), its text is converted at once, all
+// but the record that was being received. Nothing answering within five seconds ends the reading
+// as "Device not found.". The port that answered during a search of every device is remembered
+// under the preference "port".
 class SerialReading : public QObject {
     Q_OBJECT
 
@@ -56,11 +58,12 @@ private:
     void Timer2_Action();
     void Timer3_Action();
     void scanSerial();
-    void luettu();
+    void luettu(LoggerTextConverter::Ending ending);
 
     sSerial* openConnection(const QString& deviceName, qint64 index);
     void replyRecognised(sSerial* connection, LoggerReply reply);
     void dataReceived(sSerial* connection);
+    void deviceLost(sSerial* connection);
     // The connection at chserialidx when its logger text was recognised.
     sSerial* takenConnection() const;
     void dropConnections();

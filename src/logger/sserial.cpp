@@ -60,8 +60,10 @@ void sSerial::closeOnDeviceError(QSerialPort::SerialPortError error) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (isOpen())
-                close();
+            if (!isOpen())
+                return;
+            close();
+            Q_EMIT deviceLost(this);
         },
         Qt::QueuedConnection);
 }

@@ -10,7 +10,8 @@
 // the logger's line settings; nothing is ever written to it. Every byte that arrives is kept, in
 // arrival order, and until the logger's reply has been recognised every arrival is examined as
 // the continuation of the text before it. A port whose text can no longer be recognised is
-// closed, and so is a port whose device went away; the text received stays.
+// closed, and so is a port whose device went away, which is then reported; the text received
+// stays.
 class sSerial : public QSerialPort {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ Q_SIGNALS:
     void replyRecognised(sSerial* connection, LoggerReply reply);
     // Data arrived and was taken into the text.
     void dataReceived(sSerial* connection);
+    // The device went away (the cable pulled) and the port has been closed; reported once, after
+    // every byte that arrived before.
+    void deviceLost(sSerial* connection);
 
 private:
     void Event_DataReceived();

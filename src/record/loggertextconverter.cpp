@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <array>
+#include <utility>
 
 using textrules::splitPieces;
 
@@ -90,16 +91,16 @@ QString ConversionOutcome::text() const {
     return Kielet::loc_erroraccessingfile();
 }
 
-ConversionOutcome LoggerTextConverter::cwrite(const QString& text) {
-    return convert(text, {QStringLiteral("e"), QStringLiteral("f")});
+ConversionOutcome LoggerTextConverter::cwrite(const QString& text, Ending ending) {
+    return convert(text, {QStringLiteral("e"), QStringLiteral("f")}, ending);
 }
 
 ConversionOutcome LoggerTextConverter::rawwrite(const QString& text) {
     const QChar first = text.isEmpty() ? QChar() : text.front();
     if (textrules::textEq(QStringView(&first, 1), u"e"))
-        return convert(text, {QStringLiteral("e"), QStringLiteral("f")});
+        return convert(text, {QStringLiteral("e"), QStringLiteral("f")}, Ending::Whole);
     if (textrules::textEq(QStringView(&first, 1), u"a"))
-        return convert(text, {QStringLiteral("a"), QStringLiteral("d")});
+        return convert(text, {QStringLiteral("a"), QStringLiteral("d")}, Ending::Whole);
     ConversionOutcome refused;
     // The data folder is made ready before the text is looked at, refused or not.
     refused.result = dataFolder().isEmpty() ? ConversionOutcome::Result::Failed
@@ -107,7 +108,8 @@ ConversionOutcome LoggerTextConverter::rawwrite(const QString& text) {
     return refused;
 }
 
-ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks& marks) {
+ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks& marks,
+                                               Ending ending) {
     ConversionOutcome outcome;
     const QString folder = dataFolder();
     if (folder.isEmpty()) {
@@ -123,8 +125,15 @@ ConversionOutcome LoggerTextConverter::convert(const QString& text, const Marks&
     bool failed = false;
     NewSoundingFile file;
     // The piece before the first record mark belongs to no record.
-    const QList<QStringView> records = cut(unwrapped, marks.record).mid(1);
-    for (const QStringView record : records) {
+    QList<QStringView> records = cut(unwrapped, marks.record).mid(1);
+    // A record cut off by a broken line would be written with wrong values: a shortened last
+    // field read as another code, its stop code lost. The records before it are each ended by
+    // the next record's mark.
+    if (ending == Ending::Cut && !records.isEmpty()) {
+        records.removeLast();
+        outcome.recordsSkipped = true;
+    }
+    for (const QStringView record : std::as_const(records)) {
         const std::optional<SoundingText> sounding = soundingText(record, marks);
         if (!sounding) {
             outcome.recordsSkipped = true;

@@ -30,8 +30,15 @@ struct ConversionOutcome {
 // name. Each window converting logger text owns one converter, with its own stop code.
 class LoggerTextConverter {
 public:
+    // How the text handed over ends.
+    enum class Ending {
+        Whole, // the logger finished sending
+        Cut,   // the line broke: the last record was still being received
+    };
+
     // Converts text as the serial logger sends it: records begin with "e", data lines with "f".
-    ConversionOutcome cwrite(const QString& text);
+    // The last record of a cut text is left out, as a skipped record.
+    ConversionOutcome cwrite(const QString& text, Ending ending = Ending::Whole);
 
     // Converts pasted text: its first character chooses the marks, "e" and "f" or "a" and "d";
     // a text beginning with anything else is refused and nothing is written.
@@ -62,7 +69,7 @@ private:
         bool linesSkipped = false; // data lines with too few fields were left out
     };
 
-    ConversionOutcome convert(const QString& text, const Marks& marks);
+    ConversionOutcome convert(const QString& text, const Marks& marks, Ending ending);
     // The sounding file of one record; none when its header is too short.
     std::optional<SoundingText> soundingText(QStringView record, const Marks& marks);
 

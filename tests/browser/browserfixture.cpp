@@ -1,6 +1,7 @@
 #include "browserfixture.h"
 
 #include "app/filetypes.h"
+#include "openwindows.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
 
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QItemSelectionModel>
-#include <QPointer>
 #include <QTest>
 
 #include "browser/joblistbox.h"
@@ -45,11 +45,7 @@ OpenedBrowser::OpenedBrowser()
 }
 
 OpenedBrowser::~OpenedBrowser() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        windows << widget;
-    for (const QPointer<QWidget>& widget : windows)
-        delete widget.data();
+    deleteOpenWindows();
 }
 
 QString OpenedBrowser::dataFolder() const {

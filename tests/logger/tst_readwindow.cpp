@@ -59,7 +59,7 @@ void ReadWindowTest::cannotBeClosedWhileWorking() {
     QVERIFY(dialog->isVisible());
 
     // The reading goes on to its end undisturbed.
-    QTRY_COMPARE(dialog->Label1()->text(), QStringLiteral("Device not found."));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->Label1()->text(), QStringLiteral("Device not found."), 30000);
     QVERIFY(dialog->isVisible());
 }
 

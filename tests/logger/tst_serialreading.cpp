@@ -26,8 +26,9 @@ public:
     }
     ~WatchedReading() { reading.Event_Close(); }
 
+    // The device time-out alone takes seconds: a busy machine gets ample time beyond it.
     bool waitForEnd() {
-        return waitUntil([this] { return endings > 0; });
+        return waitUntil([this] { return endings > 0; }, 30000);
     }
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void noAnswerEndsInDeviceNotFound();
     void anotherPortAfterTheLoggerWasTaken_data();
     void anotherPortAfterTheLoggerWasTaken();
+    void cablePulledMidTransfer_data();
     void cablePulledMidTransfer();
     void secondReadingReplacesNoFile();
     void conversionFailureIsShown();
@@ -246,23 +248,47 @@ void SerialReadingTest::anotherPortAfterTheLoggerWasTaken() {
     QCOMPARE(serial->dataFiles(), files);
 }
 
+void SerialReadingTest::cablePulledMidTransfer_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("status");
+    const QStringList both{soundingName5678, soundingName5679};
+    // Whole, the cut line would read soil code 9 (gravel) and lose its stop code 91.
+    QTest::newRow("third sounding's data line cut after its fourth field")
+        << loggerMemory + "e1234,5680,12,03,0042,1,f0125,0456,123,3,lf0150,0460,125,9" << both
+        << "Data imported";
+    QTest::newRow("third sounding's header cut after its sixth field")
+        << loggerMemory + "e1234,5680,12,03,0042,1" << both << "Data imported";
+    QTest::newRow("second sounding's data line cut after its second field")
+        << loggerMemory.chopped(9) << QStringList{soundingName5678} << "Data imported";
+    QTest::newRow("first sounding's data line cut after its third comma")
+        << loggerMemory.left(40) << QStringList() << "No new data";
+}
+
 void SerialReadingTest::cablePulledMidTransfer() {
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, files);
+    QFETCH(QString, status);
     PtyLogger logger;
     EasyPrefs::SetPrefString("port", logger.portName());
     WatchedReading watched;
-    // The cable comes out in the second sounding's data line.
-    QVERIFY(deliver(watched.reading, logger, loggerMemory.chopped(9), 16));
-    QPointer<sSerial> connection = connectionTo(watched.reading, logger.portName());
+    QVERIFY(deliver(watched.reading, logger, sent, 16));
+    QCOMPARE(watched.lastStatus(), QStringLiteral("Reading data..."));
     logger.hangUp();
-    QVERIFY(waitUntil([&] { return !connection || !connection->isOpen(); }));
 
+    // The soundings before the cut one are written whole, the cut one not at all, and the user
+    // is told.
     QVERIFY(watched.waitForEnd());
-    QCOMPARE(watched.lastStatus(), QStringLiteral("Data imported"));
-    QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
-    // The cut data line is left out of its sounding, and the user is told.
-    QVERIFY(serial->dataFile(soundingName5679).endsWith("\r\n\r\n0,0\r\n"));
+    QCOMPARE(watched.statuses.size(), 3);
+    QCOMPARE(watched.lastStatus(), status);
+    QCOMPARE(serial->dataFiles(), files);
+    if (files.contains(soundingName5678))
+        QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
+    if (files.contains(soundingName5679))
+        QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
     QCOMPARE(serial->seams.messages.shown,
              QStringList{"Some incomplete records were not imported."});
+    QVERIFY(watched.reading.chSerial.empty());
 }
 
 void SerialReadingTest::secondReadingReplacesNoFile() {

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void shortRecordsAndLinesAreLeftOut();
     void textWithoutRecords_data();
     void textWithoutRecords();
+    void cutTextLeavesOutItsLastRecord_data();
+    void cutTextLeavesOutItsLastRecord();
     void marksIgnoreLetterCase();
     void pastedTextChoosesItsMarks();
     void pastedTextRefused_data();
@@ -399,6 +401,35 @@ void LoggerTextConverterTest::textWithoutRecords() {
     QVERIFY(outcome.files.isEmpty());
     QVERIFY(QFileInfo(dataFolder()).isDir());
     QVERIFY(dataFiles().isEmpty());
+}
+
+void LoggerTextConverterTest::cutTextLeavesOutItsLastRecord_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("skipped");
+    const QString whole = QStringLiteral("e1234,5,12,06,77,1f0125,0456,123,3");
+    const QStringList wholeFile{QStringLiteral("1234_5_77.vornu")};
+    // Whole, the last line would read soil code 9 (gravel) and lose its stop code 91.
+    QTest::newRow("data line cut after its fourth field")
+        << whole + "e1234,6,12,06,77,1f0125,0456,123,9" << wholeFile << true;
+    QTest::newRow("header cut after its sixth field")
+        << whole + "e1234,6,12,06,77,1" << wholeFile << true;
+    QTest::newRow("cut right after a record mark in capitals") << whole + "E" << wholeFile << true;
+    QTest::newRow("the only record cut") << whole << QStringList() << true;
+    QTest::newRow("no record mark") << QStringLiteral("1234,5,12") << QStringList() << false;
+}
+
+void LoggerTextConverterTest::cutTextLeavesOutItsLastRecord() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, files);
+    QFETCH(bool, skipped);
+    const ConversionOutcome outcome = converter->cwrite(text, LoggerTextConverter::Ending::Cut);
+    QCOMPARE(dataFiles(), files);
+    QCOMPARE(outcome.recordsSkipped, skipped);
+    QCOMPARE(outcome.result, files.isEmpty() ? Result::NoNewData : Result::DataImported);
+    if (!files.isEmpty())
+        QCOMPARE(readBytes(dataFile(files.front())),
+                 soundingFile("1234", "5", "12062024", "77", {row1A("07")}, "0"));
 }
 
 void LoggerTextConverterTest::marksIgnoreLetterCase() {

@@ -2,6 +2,7 @@
 
 #include "app/timerintervals.h"
 #include "browser/mainwindow.h"
+#include "openwindows.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
 #include "testseams.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QList>
-#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -82,13 +82,7 @@ inline QList<dataWindow*> openSoundingWindows() {
 class WindowsCleanedUp {
 public:
     WindowsCleanedUp() = default;
-    ~WindowsCleanedUp() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            windows << widget;
-        for (const QPointer<QWidget>& window : windows)
-            delete window.data();
-    }
+    ~WindowsCleanedUp() { deleteOpenWindows(); }
     WindowsCleanedUp(const WindowsCleanedUp&) = delete;
     WindowsCleanedUp& operator=(const WindowsCleanedUp&) = delete;
 };

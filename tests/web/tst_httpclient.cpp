@@ -144,48 +144,57 @@ void HttpClientTest::formValuesArriveByteForByte() {
 
 void HttpClientTest::replies_data() {
     QTest::addColumn<StorageServer::Reply>("reply");
+    QTest::addColumn<int>("secondMs");
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    // The list request waits 5 seconds of 100 ms without progress.
-    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << 0 << 200
+    // The list request waits 5 seconds without progress. A test second is short where nothing
+    // races the time-out; where the server keeps time against it, the margin is well over a
+    // second each way, so a busy machine cannot change the verdict.
+    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << 100 << 0 << 200
                            << QByteArray("ok 12_3_a.vornu");
-    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << 0 << 404
+    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << 100 << 0 << 404
                                 << QByteArray("Not found");
     QTest::newRow("server failure")
-        << StorageServer::Reply{500, "Failed"} << 0 << 500 << QByteArray("Failed");
+        << StorageServer::Reply{500, "Failed"} << 100 << 0 << 500 << QByteArray("Failed");
     QTest::newRow("slow start within the time-out")
-        << StorageServer::Reply{200, "ok", 300} << 0 << 200 << QByteArray("ok");
+        << StorageServer::Reply{200, "ok", 300} << 400 << 0 << 200 << QByteArray("ok");
     QTest::newRow("pieces, each within the time-out, longer in all")
-        << StorageServer::Reply{200, "0123456789", 0, 5, 300} << 0 << 200
+        << StorageServer::Reply{200, "0123456789", 0, 5, 600} << 400 << 0 << 200
         << QByteArray("0123456789");
-    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never}
+    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never} << 100
                               << HttpClient::timedOutCode << 0 << QByteArray();
-    QTest::newRow("pause past the time-out") << StorageServer::Reply{200, "0123456789", 0, 2, 800}
-                                             << HttpClient::timedOutCode << 200 << QByteArray();
+    QTest::newRow("pause past the time-out")
+        << StorageServer::Reply{200, "0123456789", 0, 2, 60000} << 100 << HttpClient::timedOutCode
+        << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
-                               << HttpClient::cutShortCode << 200 << QByteArray();
+                               << 100 << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("one byte short")
-        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort}
+        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort} << 100
         << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("error page one byte short")
-        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort}
+        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << 100
         << HttpClient::cutShortCode << 404 << QByteArray();
     // A content encoding the client did not ask for is not decoded: the body is the bytes sent.
     const QByteArray encoded = "\x1f\x8b\x08\x00damaged";
     QTest::newRow("content encoding")
         << StorageServer::Reply{200, encoded, 0, 1, 0, Ending::Whole, "Content-Encoding: gzip\r\n"}
-        << 0 << 200 << encoded;
-    QTest::newRow("body over 64 MiB") << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless}
-                                      << HttpClient::bodyTooLargeCode << 200 << QByteArray();
+        << 100 << 0 << 200 << encoded;
+    // The size alone decides: the body runs on faster than any busy machine lets 50 s pass
+    // without progress.
+    QTest::newRow("body over 64 MiB")
+        << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless} << 10000
+        << HttpClient::bodyTooLargeCode << 200 << QByteArray();
 }
 
 void HttpClientTest::replies() {
     QFETCH(StorageServer::Reply, reply);
+    QFETCH(int, secondMs);
     QFETCH(int, errorCode);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     ServedStorage storage;
+    storage.service.second = std::chrono::milliseconds(secondMs);
     storage.server.answer("list2.php", reply);
     HttpClient client;
 
