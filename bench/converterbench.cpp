@@ -1,9 +1,9 @@
 // Converting a 2 MB logger dump into sounding files, against writing the same files' bytes.
 
-#include "app/folders.h"
-#include "app/seams.h"
 #include "benchfixtures.h"
 #include "benchmarks.h"
+#include "core/folders.h"
+#include "core/seams.h"
 #include "record/loggertextconverter.h"
 #include "targetreport.h"
 

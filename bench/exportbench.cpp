@@ -2,8 +2,8 @@
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
-#include "browser/codetables.h"
 #include "infra/teklabuilder.h"
+#include "record/codetables.h"
 #include "targetreport.h"
 
 namespace {

@@ -4,12 +4,12 @@
 // the last data instead of two seconds, and the search starts at once.
 
 #include "../tests/logger/serialfixture.h"
-#include "app/folders.h"
-#include "app/seams.h"
-#include "app/timerintervals.h"
 #include "benchfixtures.h"
 #include "benchmarks.h"
 #include "browser/mainwindow.h"
+#include "core/folders.h"
+#include "core/seams.h"
+#include "core/timerintervals.h"
 #include "eventloop.h"
 #include "logger/readwindow.h"
 #include "logger/serialports.h"

@@ -3,7 +3,6 @@
 // saving a 2,000-row MWD sounding from its window, against writing its bytes with QSaveFile. The
 // parts of the opening are measured too, so the cost of work it does twice shows.
 
-#include "app/cmetrobutton.h"
 #include "benchfixtures.h"
 #include "benchmarks.h"
 #include "browser/mainwindow.h"
@@ -12,6 +11,7 @@
 #include "sounding/datawindow.h"
 #include "targetreport.h"
 #include "testseams.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QApplication>
 #include <QComboBox>

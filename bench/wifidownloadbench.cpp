@@ -3,16 +3,16 @@
 // files. Measured for 50, 200 and 800 files of a 500-row sounding's size, and for 200 files of
 // 125, 500 and 2,000 rows, so that the growth with count and size shows.
 
-#include "app/cmetrobutton.h"
 #include "benchfixtures.h"
 #include "benchmarks.h"
-#include "browser/busywheel.h"
 #include "browser/mainwindow.h"
 #include "eventloop.h"
 #include "logger/piwindow.h"
 #include "simulatedwifilogger.h"
 #include "targetreport.h"
 #include "testseams.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "record/kairaus.h"
 #include "record/loggertextconverter.h"
 #include "record/newsoundingfile.h"

@@ -4,7 +4,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "fuzzsupport.h"
 
-#include "browser/codetables.h"
 #include "infra/exportsettings.h"
 #include "infra/teklabuilder.h"
+#include "record/codetables.h"
 #include "record/kairaus.h"
 
 #include <QDir>

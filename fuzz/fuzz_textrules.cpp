@@ -3,7 +3,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 // Feeds a byte stream, as the WiFi logger might send it, to the download window's reply handling:
 // the first byte sets how the stream is cut into arrivals, the rest is the stream. Files land in a
 // temporary folder, which must hold nothing but plain file names afterwards.
-#include "app/filenames.h"
+#include "core/filenames.h"
 #include "logger/wifimessages.h"
 #include "logger/wifireplies.h"
 

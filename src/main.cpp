@@ -1,10 +1,10 @@
 #include "app/applicationfont.h"
-#include "app/dialogmessages.h"
-#include "app/filetypes.h"
-#include "app/seams.h"
-#include "app/translation.h"
 #include "app/virude.h"
 #include "browser/platformprintdialogs.h"
+#include "core/filetypes.h"
+#include "core/seams.h"
+#include "core/translation.h"
+#include "widgets/dialogmessages.h"
 
 #include <QLocale>
 #include <QTranslator>

@@ -1,8 +1,8 @@
 #include "app/virude.h"
 
-#include "app/iconset.h"
 #include "app/opendocument.h"
 #include "browser/mainwindow.h"
+#include "widgets/iconset.h"
 
 #include <QFileOpenEvent>
 

@@ -1,11 +1,11 @@
-#include "app/easyprefs.h"
-#include "app/folders.h"
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/savefiledialog.h"
-#include "app/seams.h"
 #include "browser/mainwindow.h"
 #include "browser/soundingexport.h"
+#include "core/easyprefs.h"
+#include "core/folders.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/savefiledialog.h"
+#include "core/seams.h"
 #include "prefs/prefwindow.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "browser/joblistdelegate.h"
 
-#include "app/iconset.h"
 #include "browser/jobpointmodel.h"
 #include "browser/listpainting.h"
+#include "widgets/iconset.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "browser/jobpointlisting.h"
 
-#include "app/textrules.h"
 #include "browser/folderentries.h"
 #include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
+#include "core/textrules.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "browser/listpainting.h"
 
-#include "app/iconset.h"
-#include "app/textrules.h"
+#include "core/textrules.h"
+#include "widgets/iconset.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

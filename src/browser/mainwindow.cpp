@@ -1,8 +1,8 @@
 #include "browser/mainwindow.h"
 
-#include "app/easyprefs.h"
-#include "app/folders.h"
-#include "app/seams.h"
+#include "core/easyprefs.h"
+#include "core/folders.h"
+#include "core/seams.h"
 #include "prefs/prefwindow.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browser/codetables.h"
 #include "browser/jobpointlisting.h"
 #include "browser/jobpointmodel.h"
+#include "record/codetables.h"
 #include "record/kairaus.h"
 #include "web/httpclient.h"
 

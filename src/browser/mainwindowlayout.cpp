@@ -1,10 +1,10 @@
-#include "app/anchors.h"
-#include "app/cmetrobutton.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
+#include "core/kielet.h"
+#include "widgets/anchors.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/iconset.h"
 
 #include <QLabel>
 #include <QPushButton>

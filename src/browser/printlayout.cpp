@@ -1,8 +1,8 @@
 #include "browser/printlayout.h"
 
-#include "app/clock.h"
-#include "app/seams.h"
 #include "browser/pagecanvas.h"
+#include "core/clock.h"
+#include "core/seams.h"
 
 #include <QLocale>
 

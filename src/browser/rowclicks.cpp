@@ -1,8 +1,8 @@
-#include "app/textrules.h"
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
+#include "core/textrules.h"
 #include "sounding/datawindow.h"
+#include "widgets/busywheel.h"
 
 #include <QLabel>
 

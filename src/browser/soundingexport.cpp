@@ -1,9 +1,9 @@
 #include "browser/soundingexport.h"
 
-#include "app/filetypes.h"
-#include "app/textrules.h"
-#include "browser/codetables.h"
+#include "core/filetypes.h"
+#include "core/textrules.h"
 #include "infra/teklabuilder.h"
+#include "record/codetables.h"
 
 namespace soundingexport {
 

@@ -1,6 +1,6 @@
 #include "browser/soundingname.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 
 namespace soundingname {
 

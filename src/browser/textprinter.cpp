@@ -1,9 +1,9 @@
 #include "browser/textprinter.h"
 
-#include "app/seams.h"
 #include "browser/painterpagecanvas.h"
 #include "browser/printdialogs.h"
 #include "browser/printlayout.h"
+#include "core/seams.h"
 
 #include <QPrinter>
 

@@ -2,15 +2,15 @@
 // header, download and upload clicks, the deletion of stored soundings and the save of a stored
 // file. Each acts only while web access is on and an account is known.
 
-#include "app/filetypes.h"
-#include "app/messages.h"
-#include "app/savefiledialog.h"
-#include "app/seams.h"
-#include "browser/busywheel.h"
 #include "browser/mainwindow.h"
+#include "core/filetypes.h"
+#include "core/messages.h"
+#include "core/savefiledialog.h"
+#include "core/seams.h"
 #include "web/soundingexchange.h"
 #include "web/webmessages.h"
 #include "web/webstorage.h"
+#include "widgets/busywheel.h"
 
 bool MainWindow::webAccess() const {
     return online && WebStorage::accountKnown();

@@ -1,7 +1,7 @@
 #include "graph/chartbuilder.h"
 
-#include "app/kielet.h"
-#include "app/textrules.h"
+#include "core/kielet.h"
+#include "core/textrules.h"
 #include "record/kairaus.h"
 
 #include <cmath>

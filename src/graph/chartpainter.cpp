@@ -1,6 +1,6 @@
 #include "graph/chartpainter.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

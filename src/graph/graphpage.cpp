@@ -1,15 +1,15 @@
 #include "graph/graphpage.h"
 
-#include "app/anchors.h"
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "app/scalefactor.h"
-#include "app/seams.h"
-#include "browser/busywheel.h"
+#include "core/easyprefs.h"
+#include "core/kielet.h"
+#include "core/seams.h"
 #include "graph/chartbuilder.h"
 #include "graph/graphcanvas.h"
+#include "widgets/anchors.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/iconset.h"
+#include "widgets/scalefactor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

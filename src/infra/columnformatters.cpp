@@ -1,6 +1,6 @@
 #include "infra/columnformatters.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "infra/numbertext.h"
 #include "record/kairaus.h"
 

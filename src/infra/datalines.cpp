@@ -1,9 +1,9 @@
 #include "infra/datalines.h"
 
-#include "browser/codetables.h"
 #include "infra/columnformatters.h"
 #include "infra/numbertext.h"
 #include "infra/textguards.h"
+#include "record/codetables.h"
 
 #include <QStringBuilder>
 

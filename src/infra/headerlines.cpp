@@ -1,8 +1,8 @@
 #include "infra/headerlines.h"
 
-#include "browser/codetables.h"
 #include "infra/columnformatters.h"
 #include "infra/textguards.h"
+#include "record/codetables.h"
 #include "record/kairaus.h"
 
 namespace exporttext {

@@ -1,9 +1,9 @@
 #include "infra/teklabuilder.h"
 
-#include "browser/codetables.h"
 #include "infra/datalines.h"
 #include "infra/exportrow.h"
 #include "infra/headerlines.h"
+#include "record/codetables.h"
 #include "record/kairaus.h"
 
 #include <QStringBuilder>

@@ -1,7 +1,7 @@
 #include "logger/loggerfiledelegate.h"
 
-#include "app/iconset.h"
 #include "logger/loggerfilelist.h"
+#include "widgets/iconset.h"
 
 #include <QPainter>
 

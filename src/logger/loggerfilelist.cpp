@@ -1,6 +1,6 @@
 #include "logger/loggerfilelist.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "infra/numbertext.h"
 
 #include <QDateTime>

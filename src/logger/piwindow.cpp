@@ -1,14 +1,14 @@
 #include "logger/piwindow.h"
 
-#include "app/easyprefs.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
-#include "browser/busywheel.h"
 #include "browser/mainwindow.h"
+#include "core/easyprefs.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
 #include "logger/loggerfilelist.h"
 #include "logger/loggernetwork.h"
+#include "widgets/busywheel.h"
+#include "widgets/iconset.h"
 
 #include <QKeyEvent>
 #include <QLabel>

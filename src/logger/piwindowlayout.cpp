@@ -1,12 +1,12 @@
-#include "app/anchors.h"
-#include "app/cmetrobutton.h"
-#include "app/customcanvas.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "browser/busywheel.h"
+#include "core/kielet.h"
 #include "logger/loggerfiledelegate.h"
 #include "logger/piwindow.h"
 #include "logger/wififraming.h"
+#include "widgets/anchors.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/customcanvas.h"
+#include "widgets/iconset.h"
 
 #include <QFrame>
 #include <QGroupBox>

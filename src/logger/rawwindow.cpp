@@ -1,9 +1,9 @@
 #include "logger/rawwindow.h"
 
-#include "app/anchors.h"
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
+#include "widgets/anchors.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

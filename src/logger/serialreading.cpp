@@ -1,10 +1,10 @@
 #include "logger/serialreading.h"
 
-#include "app/easyprefs.h"
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
-#include "app/timerintervals.h"
+#include "core/easyprefs.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
+#include "core/timerintervals.h"
 #include "logger/serialports.h"
 #include "logger/sserial.h"
 

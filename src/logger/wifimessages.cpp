@@ -1,6 +1,6 @@
 #include "logger/wifimessages.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "logger/wifireplies.h"
 
-#include "app/filenames.h"
+#include "core/filenames.h"
 #include "record/newsoundingfile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "prefs/folderbutton.h"
 
-#include "app/iconset.h"
+#include "widgets/iconset.h"
 
 #include <QMouseEvent>
 #include <QPainter>

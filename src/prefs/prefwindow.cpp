@@ -1,9 +1,9 @@
 #include "prefs/prefwindow.h"
 
-#include "app/easyprefs.h"
-#include "app/folderchooser.h"
-#include "app/seams.h"
+#include "core/easyprefs.h"
+#include "core/seams.h"
 #include "prefs/folderbutton.h"
+#include "widgets/folderchooser.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "app/anchors.h"
-#include "app/kielet.h"
+#include "core/kielet.h"
 #include "prefs/folderbutton.h"
 #include "prefs/prefwindow.h"
 #include "prefs/tabsheet.h"
+#include "widgets/anchors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

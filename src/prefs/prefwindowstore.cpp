@@ -1,7 +1,7 @@
-#include "app/easyprefs.h"
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
+#include "core/easyprefs.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
 #include "infra/textguards.h"
 #include "prefs/prefwindow.h"
 

@@ -1,6 +1,6 @@
 #include "record/loggerdataline.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 
 #include <QStringBuilder>
 

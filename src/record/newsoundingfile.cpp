@@ -1,6 +1,6 @@
 #include "record/newsoundingfile.h"
 
-#include "app/filenames.h"
+#include "core/filenames.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // Reading and writing a record's local .vornu file.
 
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
-#include "app/textrules.h"
-#include "app/wholefile.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
+#include "core/textrules.h"
+#include "core/wholefile.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
 

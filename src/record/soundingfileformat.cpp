@@ -1,6 +1,6 @@
 #include "record/soundingfileformat.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "record/kairaus.h"
 
 #include <QStringView>

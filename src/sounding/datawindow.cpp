@@ -1,14 +1,14 @@
 #include "sounding/datawindow.h"
 
-#include "app/messages.h"
-#include "app/seams.h"
-#include "app/timerintervals.h"
-#include "app/typedtextvalidator.h"
 #include "browser/mainwindow.h"
+#include "core/messages.h"
+#include "core/seams.h"
+#include "core/timerintervals.h"
 #include "graph/graphpage.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "sounding/soundingedits.h"
+#include "widgets/typedtextvalidator.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/filestamp.h"
-#include "browser/busywheel.h"
+#include "core/filestamp.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
+#include "widgets/busywheel.h"
 
 #include <QTimer>
 #include <QWidget>

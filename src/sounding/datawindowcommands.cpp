@@ -1,15 +1,15 @@
 // The sounding window's toolbar commands: Refresh, Close, Print, Config, Save and the page
 // switches.
 
-#include "app/kielet.h"
-#include "app/messages.h"
-#include "app/seams.h"
-#include "browser/busywheel.h"
 #include "browser/mainwindow.h"
 #include "browser/textprinter.h"
+#include "core/kielet.h"
+#include "core/messages.h"
+#include "core/seams.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
 #include "web/soundingexchange.h"
+#include "widgets/busywheel.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>

@@ -1,16 +1,16 @@
 // The design of the sounding window's editor page: every control at its place for the window's
 // designed size, following its locked edges when the window is resized.
 
-#include "app/anchors.h"
-#include "app/cmetrobutton.h"
-#include "app/focuswheelcombobox.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "app/soiltypenames.h"
-#include "app/typedtextvalidator.h"
-#include "browser/busywheel.h"
+#include "core/kielet.h"
+#include "core/soiltypenames.h"
 #include "graph/graphpage.h"
 #include "sounding/datawindow.h"
+#include "widgets/anchors.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/focuswheelcombobox.h"
+#include "widgets/iconset.h"
+#include "widgets/typedtextvalidator.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "web/httpclient.h"
 
-#include "app/seams.h"
+#include "core/seams.h"
 #include "web/webservice.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "web/webreplies.h"
 
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "record/kairaus.h"
 #include "web/gzip.h"
 

@@ -1,6 +1,6 @@
 #include "web/webstorage.h"
 
-#include "app/seams.h"
+#include "core/seams.h"
 #include "web/webservice.h"
 
 namespace {

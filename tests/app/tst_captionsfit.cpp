@@ -1,12 +1,12 @@
 #include "../sounding/soundingwindows.h"
 #include "app/applicationfont.h"
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
 #include "browser/mainwindow.h"
+#include "core/easyprefs.h"
 #include "finnishtranslation.h"
 #include "logger/piwindow.h"
 #include "logger/readwindow.h"
 #include "prefs/prefwindow.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

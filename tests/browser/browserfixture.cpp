@@ -1,6 +1,6 @@
 #include "browserfixture.h"
 
-#include "app/filetypes.h"
+#include "core/filetypes.h"
 #include "openwindows.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"

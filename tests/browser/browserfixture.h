@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/folderchooser.h"
-#include "app/networkinterfaces.h"
-#include "app/savefiledialog.h"
 #include "browser/mainwindow.h"
+#include "core/networkinterfaces.h"
+#include "core/savefiledialog.h"
 #include "record/kairaus.h"
 #include "testseams.h"
+#include "widgets/folderchooser.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "../record/filesizelimit.h"
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "core/easyprefs.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "app/iconset.h"
 #include "browser/listpainting.h"
+#include "widgets/iconset.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "app/cmetrobutton.h"
-#include "app/iconset.h"
-#include "app/kielet.h"
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "core/kielet.h"
 #include "finnishtranslation.h"
 #include "prefs/prefwindow.h"
 #include "testseams.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/iconset.h"
 
 #include <QCoreApplication>
 #include <QDir>

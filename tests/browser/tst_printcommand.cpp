@@ -1,8 +1,8 @@
-#include "app/cmetrobutton.h"
 #include "browser/mainwindow.h"
 #include "browser/printdialogs.h"
 #include "browserfixture.h"
 #include "sounding/datawindow.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QLineEdit>
 #include <QPrinter>

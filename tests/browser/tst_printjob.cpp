@@ -1,5 +1,5 @@
-#include "browser/codetables.h"
 #include "browser/printjob.h"
+#include "record/codetables.h"
 #include "testseams.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
 #include "sounding/datawindow.h"
+#include "widgets/busywheel.h"
 
 #include <QFile>
 #include <QLabel>

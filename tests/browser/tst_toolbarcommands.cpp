@@ -1,10 +1,10 @@
-#include "app/cmetrobutton.h"
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "../sounding/soundingwindows.h"
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "graph/graphcanvas.h"
 #include "graph/graphpage.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,13 +1,13 @@
-#include "app/anchors.h"
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
-#include "app/seams.h"
 #include "chartsoundings.h"
+#include "core/easyprefs.h"
+#include "core/seams.h"
 #include "fixedscale.h"
 #include "graph/chartpainter.h"
 #include "graph/graphcanvas.h"
 #include "graph/graphpage.h"
 #include "testseams.h"
+#include "widgets/anchors.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
-#include "browser/codetables.h"
 #include "exportsoundings.h"
 #include "infra/exportrow.h"
 #include "infra/teklabuilder.h"
+#include "record/codetables.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
 

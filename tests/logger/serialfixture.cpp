@@ -1,6 +1,6 @@
 #include "serialfixture.h"
 
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "logger/serialreading.h"
 #include "logger/sserial.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/seams.h"
-#include "app/timerintervals.h"
+#include "core/seams.h"
+#include "core/timerintervals.h"
 #include "logger/serialports.h"
 #include "testseams.h"
 

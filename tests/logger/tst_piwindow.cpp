@@ -1,12 +1,12 @@
-#include "app/cmetrobutton.h"
-#include "app/customcanvas.h"
-#include "app/easyprefs.h"
-#include "app/iconset.h"
-#include "browser/busywheel.h"
+#include "core/easyprefs.h"
 #include "logger/loggerfiledelegate.h"
 #include "logger/piwindow.h"
 #include "simulatedwifilogger.h"
 #include "testseams.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
+#include "widgets/customcanvas.h"
+#include "widgets/iconset.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "logger/rawwindow.h"
 #include "testseams.h"
 

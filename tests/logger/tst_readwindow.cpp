@@ -1,4 +1,4 @@
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "logger/readwindow.h"
 #include "logger/serialreading.h"
 #include "serialfixture.h"

@@ -1,4 +1,4 @@
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "logger/serialreading.h"
 #include "logger/sserial.h"
 #include "serialfixture.h"

@@ -1,5 +1,5 @@
 #include "../record/filesizelimit.h"
-#include "app/filenames.h"
+#include "core/filenames.h"
 #include "logger/loggerfilelist.h"
 #include "logger/wififraming.h"
 #include "logger/wifimessages.h"

@@ -1,6 +1,6 @@
-#include "app/easyprefs.h"
-#include "app/textrules.h"
 #include "browser/mainwindow.h"
+#include "core/easyprefs.h"
+#include "core/textrules.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "record/soundingfileformat.h"

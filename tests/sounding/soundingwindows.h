@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/timerintervals.h"
 #include "browser/mainwindow.h"
+#include "core/timerintervals.h"
 #include "openwindows.h"
 #include "prefs/prefwindow.h"
 #include "sounding/datawindow.h"

@@ -1,7 +1,7 @@
-#include "app/cmetrobutton.h"
-#include "app/easyprefs.h"
+#include "core/easyprefs.h"
 #include "graph/graphpage.h"
 #include "soundingwindows.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

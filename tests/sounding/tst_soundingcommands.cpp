@@ -1,8 +1,8 @@
 #include "../record/filesizelimit.h"
-#include "app/cmetrobutton.h"
 #include "browser/printdialogs.h"
 #include "graph/graphpage.h"
 #include "soundingwindows.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QComboBox>
 #include <QFile>

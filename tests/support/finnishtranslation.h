@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/translation.h"
+#include "core/translation.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scalefactor.h"
+#include "widgets/scalefactor.h"
 
 // A scale factor of the tests' choosing for every window.
 class FixedScale final : public ScaleFactor {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/clock.h"
-#include "app/folders.h"
-#include "app/messages.h"
-#include "app/seams.h"
+#include "core/clock.h"
+#include "core/folders.h"
+#include "core/messages.h"
+#include "core/seams.h"
 #include "logger/loggernetwork.h"
 
 #include <QDateTime>

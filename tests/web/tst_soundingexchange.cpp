@@ -1,5 +1,5 @@
 #include "../record/filesizelimit.h"
-#include "app/textrules.h"
+#include "core/textrules.h"
 #include "record/kairaus.h"
 #include "record/soundingfileformat.h"
 #include "storageserver.h"

@@ -1,5 +1,3 @@
-#include "app/cmetrobutton.h"
-#include "browser/busywheel.h"
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
@@ -7,6 +5,8 @@
 #include "sounding/soundingedits.h"
 #include "storageserver.h"
 #include "web/gzip.h"
+#include "widgets/busywheel.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QDir>
 #include <QFile>
