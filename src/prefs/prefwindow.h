@@ -89,8 +89,8 @@ public:
     // The export settings as the controls show them now.
     ExportSettings exportSettings() const;
 
-    // Rebuilds the export text of every open sounding window with the current settings and
-    // shows it as that window's preview.
+    // Announces that an export option changed, so that every open window showing export text
+    // builds it again with the current settings.
     void tRefresh();
 
     // Stores the controls and writes the preferences file; run when the window closes.
@@ -170,6 +170,19 @@ private:
 // The one preferences window, created hidden and loaded on first use; after the user closes it
 // the next use creates a fresh one.
 PrefWindow& prefWindow();
+
+// What the preferences windows announce. It outlives every preferences window, so a window that
+// connects to it once stays connected when the user closes the preferences window and the next
+// use creates a fresh one.
+class PrefWindowAnnouncer : public QObject {
+    Q_OBJECT
+
+Q_SIGNALS:
+    // An export check box, the export text layout or the force unit was switched.
+    void exportOptionChanged();
+};
+
+PrefWindowAnnouncer& prefWindowAnnouncer();
 
 // Closes the preferences window when it exists, as the user's close does: used when the program
 // quits, so that no setting changed in this run is lost.

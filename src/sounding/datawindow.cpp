@@ -71,6 +71,9 @@ dataWindow::dataWindow(QWidget* parent)
     setMaximumSize(32000, 32000);
     CreateControls();
     Event_Open();
+    // A switched export option shows in the preview at once.
+    connect(&prefWindowAnnouncer(), &PrefWindowAnnouncer::exportOptionChanged, this,
+            &dataWindow::showPreview);
 }
 
 QLabel* dataWindow::Label1(int index) const {

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void exportOptionsRebuildEachTime();
     void editedTextShowsAtTheNextSwitch();
     void creatingTheWindowRebuildsNothing();
+    void theNextPreferencesWindowRebuildsToo();
 };
 
 void PreviewRefreshTest::layoutSwitchTurnsEveryPreviewToInfra() {
@@ -201,6 +202,19 @@ void PreviewRefreshTest::creatingTheWindowRebuildsNothing() {
     QVERIFY(second.tekinfButton(1)->isChecked());
     QVERIFY(!second.CheckTP()->isChecked());
     QCOMPARE(window->TextArea1()->toPlainText(), stale);
+}
+
+void PreviewRefreshTest::theNextPreferencesWindowRebuildsToo() {
+    RunningProgram program;
+    const auto window = soundingWindow(sounding(2));
+    const QPointer<PrefWindow> first = &prefWindow();
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    markStale(*window);
+    prefWindow().CheckTP()->toggle();
+    verifyRebuilt(*window);
 }
 
 QTEST_MAIN(PreviewRefreshTest)
