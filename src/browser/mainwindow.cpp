@@ -50,8 +50,8 @@ void MainWindow::getFOpen() {
     listing.rememberExpandedJobs();
 }
 
-QLabel* MainWindow::Label1(int index) const {
-    return index >= 0 && index < headerLines ? label1[index] : nullptr;
+QLabel* MainWindow::headerCaption(int index) const {
+    return index >= 0 && index < headerLines ? mHeaderCaptions[index] : nullptr;
 }
 
 QLabel* MainWindow::infoLabel(int index) const {
@@ -65,7 +65,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::exit(0);
 }
 
-void MainWindow::Listbox1_Open() {
+void MainWindow::setUpJobList() {
     rows.setColumnHeading(1, QStringLiteral(" "));
 }
 

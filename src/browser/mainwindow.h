@@ -57,9 +57,9 @@ public:
     // A mouse click on a cell of the list, at x, y from the cell's top-left corner: expands or
     // collapses a job row, shows a point's header in the header panel. True when the list is to
     // do nothing more with the click.
-    bool Listbox1_CellClick(int row, int column, int x, int y);
+    bool listCellClick(int row, int column, int x, int y);
     // A double-click in the list opens the first selected point in a sounding window.
-    void Listbox1_DoubleClick();
+    void listDoubleClick();
 
     // Writes the selected soundings into a file the user chooses.
     void export_tek();
@@ -72,22 +72,22 @@ public:
     void getFileSave(const QString& name);
 
     // The window's controls.
-    BusyWheel* ProgressWheel1() const { return progressWheel1; }
-    JobListBox* Listbox1() const { return listbox1; }
-    QLabel* Label1(int index) const;
+    BusyWheel* busyWheel() const { return mBusyWheel; }
+    JobListBox* jobList() const { return mJobList; }
+    QLabel* headerCaption(int index) const;
     QLabel* infoLabel(int index) const;
-    QLabel* Label2() const { return label2; }
-    cMetroButton* cMetroButton1() const { return toolbar[0]; }
-    cMetroButton* cMetroButton2() const { return toolbar[1]; }
-    cMetroButton* cMetroButton3() const { return toolbar[2]; }
-    cMetroButton* cMetroButton4() const { return toolbar[3]; }
-    cMetroButton* cMetroButton5() const { return toolbar[4]; }
-    cMetroButton* cMetroButton6() const { return toolbar[5]; }
-    cMetroButton* cMetroButton7() const { return toolbar[6]; }
-    cMetroButton* cMetroButton8() const { return toolbar[7]; }
-    QPushButton* PushButton1() const { return pushButton1; }
+    QLabel* titleLabel() const { return mTitleLabel; }
+    cMetroButton* refreshButton() const { return toolbar[0]; }
+    cMetroButton* openButton() const { return toolbar[1]; }
+    cMetroButton* readButton() const { return toolbar[2]; }
+    cMetroButton* exportButton() const { return toolbar[3]; }
+    cMetroButton* deleteButton() const { return toolbar[4]; }
+    cMetroButton* printButton() const { return toolbar[5]; }
+    cMetroButton* configButton() const { return toolbar[6]; }
+    cMetroButton* browseButton() const { return toolbar[7]; }
+    QPushButton* pastedTextButton() const { return mPastedTextButton; }
     // The program's one HTTP client: every request to the web storage is made on it.
-    HttpClient& HTTPSocket1() { return httpSocket1; }
+    HttpClient& httpClient() { return mHttpClient; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,20 +101,20 @@ private:
 
     void CreateControls();
     void connectCommands();
-    void Listbox1_Open();
+    void setUpJobList();
 
     // Toolbar commands: Refresh, Open, Read, Export, Delete, Config and Browse, and the import of
     // pasted logger text.
-    void cMetroButton1_Action();
-    void cMetroButton2_Action();
-    void cMetroButton3_Action();
-    void cMetroButton4_Action();
-    void cMetroButton5_Action();
+    void refresh();
+    void openSelected();
+    void readLogger();
+    void exportSelected();
+    void deleteSelected();
     // Prints the export texts of the selected points.
-    void cMetroButton6_Action();
-    void cMetroButton7_Action();
-    void cMetroButton8_Action();
-    void PushButton1_Action();
+    void printSelected();
+    void showPreferences();
+    void browseFolder();
+    void importPastedText();
 
     // Deletes the sounding files of the selected point rows, without a question.
     void getDelete();
@@ -142,16 +142,16 @@ private:
     JobPointListing listing{rows};
     // Web access; nothing in the program turns it on.
     bool online = false;
-    HttpClient httpSocket1;
+    HttpClient mHttpClient;
 
     Anchors* anchors = nullptr;
-    BusyWheel* progressWheel1 = nullptr;
-    JobListBox* listbox1 = nullptr;
-    std::array<QLabel*, headerLines> label1{};
+    BusyWheel* mBusyWheel = nullptr;
+    JobListBox* mJobList = nullptr;
+    std::array<QLabel*, headerLines> mHeaderCaptions{};
     std::array<QLabel*, headerLines> infoLabels{};
-    QLabel* label2 = nullptr;
+    QLabel* mTitleLabel = nullptr;
     std::array<cMetroButton*, toolbarButtons> toolbar{};
-    QPushButton* pushButton1 = nullptr;
+    QPushButton* mPastedTextButton = nullptr;
 };
 
 // The one main window, created and opened on first use.

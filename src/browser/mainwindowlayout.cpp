@@ -65,27 +65,27 @@ void MainWindow::CreateControls() {
     anchors = new Anchors(this, designSize);
     using A = Anchors;
 
-    progressWheel1 = new BusyWheel(this);
-    anchors->place(progressWheel1, {476, 494, 16, 16}, A::Right | A::Bottom);
-    progressWheel1->hide();
+    mBusyWheel = new BusyWheel(this);
+    anchors->place(mBusyWheel, {476, 494, 16, 16}, A::Right | A::Bottom);
+    mBusyWheel->hide();
 
-    listbox1 = new JobListBox(
+    mJobList = new JobListBox(
         rows, [this] { return online; }, this);
-    anchors->place(listbox1, {212, 32, 240, 484}, A::Left | A::Top | A::Right | A::Bottom);
-    Listbox1_Open();
+    anchors->place(mJobList, {212, 32, 240, 484}, A::Left | A::Top | A::Right | A::Bottom);
+    setUpJobList();
 
     const std::array<QString, headerLines> captions{
         Kielet::loc_projectname(), Kielet::loc_jobnumber(),     Kielet::loc_pointnumber(),
         Kielet::loc_user(),        Kielet::loc_machinenumber(), Kielet::loc_date()};
     for (int i = 0; i < headerLines; ++i) {
-        label1[i] = newLabel(this, LabelStyle::Caption, captions[i]);
-        anchors->place(label1[i], {474, 242 + 40 * i, 180, 20}, A::Right | A::Bottom);
+        mHeaderCaptions[i] = newLabel(this, LabelStyle::Caption, captions[i]);
+        anchors->place(mHeaderCaptions[i], {474, 242 + 40 * i, 180, 20}, A::Right | A::Bottom);
         infoLabels[i] = newLabel(this, LabelStyle::Value, QString());
         anchors->place(infoLabels[i], {494, 262 + 40 * i, 160, 20}, A::Right | A::Bottom);
     }
 
-    label2 = newLabel(this, LabelStyle::Title, Kielet::loc_jobpoint());
-    anchors->place(label2, {212, 0, 240, 32}, A::Left | A::Top | A::Right);
+    mTitleLabel = newLabel(this, LabelStyle::Title, Kielet::loc_jobpoint());
+    anchors->place(mTitleLabel, {212, 0, 240, 32}, A::Left | A::Top | A::Right);
 
     const std::array<ToolbarDesign, toolbarButtons> toolbarDesign{{
         {Kielet::loc_refresh(), icons::refresh(), {6, 6, 200, 80}, A::Left | A::Top},
@@ -109,8 +109,8 @@ void MainWindow::CreateControls() {
         toolbar[i] = button;
     }
 
-    pushButton1 = new QPushButton(QStringLiteral("Tuo raaka-data"), this);
-    anchors->place(pushButton1, {458, 184, 200, 20}, A::Top | A::Right);
-    pushButton1->setAutoDefault(false);
-    pushButton1->hide();
+    mPastedTextButton = new QPushButton(QStringLiteral("Tuo raaka-data"), this);
+    anchors->place(mPastedTextButton, {458, 184, 200, 20}, A::Top | A::Right);
+    mPastedTextButton->setAutoDefault(false);
+    mPastedTextButton->hide();
 }

@@ -4,8 +4,8 @@
 #include "browser/textprinter.h"
 #include "prefs/prefwindow.h"
 
-void MainWindow::cMetroButton6_Action() {
-    if (listbox1->selectionIndex() < 0)
+void MainWindow::printSelected() {
+    if (mJobList->selectionIndex() < 0)
         return;
     const PrintJob job = soundingPrintJob(selectedRecords(), liveExportSettings(), tables);
     printSoundingTexts(job.soundingTexts, job.headerLines);

@@ -17,7 +17,7 @@ constexpr std::array<int, MainWindow::headerLines> panelLines{0, 1, 2, 3, 9, 8};
 
 } // namespace
 
-bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
+bool MainWindow::listCellClick(int row, int column, int x, int /*y*/) {
     const QString rowTag = rows.cellTag(row, 0);
     const QString markTag = rows.cellTag(row, 1);
     if (x > jobRowToggleEdge &&
@@ -43,8 +43,8 @@ bool MainWindow::Listbox1_CellClick(int row, int column, int x, int /*y*/) {
     return false;
 }
 
-void MainWindow::Listbox1_DoubleClick() {
-    const int row = listbox1->selectionIndex();
+void MainWindow::listDoubleClick() {
+    const int row = mJobList->selectionIndex();
     if (row < 0)
         return;
     if (const KairausPtr record = rows.rowTag(row))
@@ -55,7 +55,7 @@ void MainWindow::showLocalHeader(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record)
         return;
-    const BusyWhile busy(progressWheel1);
+    const BusyWhile busy(mBusyWheel);
     // A header not read yet is read now, unless the record holds edits that are not saved; a
     // failed read leaves the panel as it was.
     if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())

@@ -27,35 +27,34 @@ bool isChosen(const QRadioButton* button) {
 } // namespace
 
 void MainWindow::connectCommands() {
-    connect(cMetroButton1(), &cMetroButton::Action, this, &MainWindow::cMetroButton1_Action);
-    connect(cMetroButton2(), &cMetroButton::Action, this, &MainWindow::cMetroButton2_Action);
-    connect(cMetroButton3(), &cMetroButton::Action, this, &MainWindow::cMetroButton3_Action);
-    connect(cMetroButton4(), &cMetroButton::Action, this, &MainWindow::cMetroButton4_Action);
-    connect(cMetroButton5(), &cMetroButton::Action, this, &MainWindow::cMetroButton5_Action);
-    connect(cMetroButton6(), &cMetroButton::Action, this, &MainWindow::cMetroButton6_Action);
-    connect(cMetroButton7(), &cMetroButton::Action, this, &MainWindow::cMetroButton7_Action);
-    connect(cMetroButton8(), &cMetroButton::Action, this, &MainWindow::cMetroButton8_Action);
-    connect(pushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
-    listbox1->setCellClickHandler([this](int row, int column, int x, int y) {
-        return Listbox1_CellClick(row, column, x, y);
-    });
-    connect(listbox1, &JobListBox::listDoubleClicked, this, &MainWindow::Listbox1_DoubleClick);
+    connect(refreshButton(), &cMetroButton::Action, this, &MainWindow::refresh);
+    connect(openButton(), &cMetroButton::Action, this, &MainWindow::openSelected);
+    connect(readButton(), &cMetroButton::Action, this, &MainWindow::readLogger);
+    connect(exportButton(), &cMetroButton::Action, this, &MainWindow::exportSelected);
+    connect(deleteButton(), &cMetroButton::Action, this, &MainWindow::deleteSelected);
+    connect(printButton(), &cMetroButton::Action, this, &MainWindow::printSelected);
+    connect(configButton(), &cMetroButton::Action, this, &MainWindow::showPreferences);
+    connect(browseButton(), &cMetroButton::Action, this, &MainWindow::browseFolder);
+    connect(mPastedTextButton, &QPushButton::clicked, this, &MainWindow::importPastedText);
+    mJobList->setCellClickHandler(
+        [this](int row, int column, int x, int y) { return listCellClick(row, column, x, y); });
+    connect(mJobList, &JobListBox::listDoubleClicked, this, &MainWindow::listDoubleClick);
 }
 
-void MainWindow::cMetroButton1_Action() {
-    const BusyWhile busy(progressWheel1);
+void MainWindow::refresh() {
+    const BusyWhile busy(mBusyWheel);
     relist();
 }
 
-void MainWindow::cMetroButton2_Action() {
-    if (listbox1->selectionIndex() < 0)
+void MainWindow::openSelected() {
+    if (mJobList->selectionIndex() < 0)
         return;
-    const BusyWhile busy(progressWheel1);
+    const BusyWhile busy(mBusyWheel);
     for (const KairausPtr& record : selectedRecords())
         openSoundingWindow(record);
 }
 
-void MainWindow::cMetroButton3_Action() {
+void MainWindow::readLogger() {
     PrefWindow& preferences = prefWindow();
     if (isChosen(preferences.VirudEersion(0))) {
         // The WiFi logger is reached only from its own network.
@@ -67,32 +66,32 @@ void MainWindow::cMetroButton3_Action() {
         relist();
     } else if (isChosen(preferences.VirudEersion(1))) {
         readWindow().exec();
-        const BusyWhile busy(progressWheel1);
+        const BusyWhile busy(mBusyWheel);
         relist();
     }
 }
 
-void MainWindow::cMetroButton4_Action() {
-    if (listbox1->selectionIndex() < 0)
+void MainWindow::exportSelected() {
+    if (mJobList->selectionIndex() < 0)
         return;
-    const BusyWhile busy(progressWheel1);
+    const BusyWhile busy(mBusyWheel);
     export_tek();
 }
 
-void MainWindow::cMetroButton5_Action() {
-    if (listbox1->selectionIndex() < 0)
+void MainWindow::deleteSelected() {
+    if (mJobList->selectionIndex() < 0)
         return;
     getDelete();
 }
 
-void MainWindow::cMetroButton7_Action() {
+void MainWindow::showPreferences() {
     PrefWindow& preferences = prefWindow();
     preferences.show();
     preferences.raise();
     preferences.activateWindow();
 }
 
-void MainWindow::cMetroButton8_Action() {
+void MainWindow::browseFolder() {
     const QString folder = seams::get<FolderChooser>().chooseFolder(this);
     if (folder.isEmpty())
         return;
@@ -100,7 +99,7 @@ void MainWindow::cMetroButton8_Action() {
     getList();
 }
 
-void MainWindow::PushButton1_Action() {
+void MainWindow::importPastedText() {
     rawWindow().exec();
     relist();
 }
@@ -126,7 +125,7 @@ void MainWindow::getDelete() {
 QList<MainWindow::ChosenSounding> MainWindow::selectedSoundings() const {
     QList<ChosenSounding> chosen;
     for (int row = 0; row < rows.listRowCount(); ++row)
-        if (listbox1->isRowSelected(row))
+        if (mJobList->isRowSelected(row))
             if (const KairausPtr record = rows.rowTag(row))
                 chosen.append({record, rows.cellTag(row, 0)});
     return chosen;

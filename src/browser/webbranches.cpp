@@ -17,7 +17,7 @@ bool MainWindow::webAccess() const {
 }
 
 void MainWindow::listWebJobs() {
-    const HttpReply reply = WebStorage(httpSocket1).list();
+    const HttpReply reply = WebStorage(mHttpClient).list();
     if (reply.timedOut()) {
         seams::get<Messages>().showMessage(webmessages::timeout);
         return;
@@ -31,10 +31,10 @@ void MainWindow::showWebHeader(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record || !webAccess())
         return;
-    const BusyWhile busy(progressWheel1);
+    const BusyWhile busy(mBusyWheel);
     // The stored header lines never replace edits that are not saved.
     if (record->info[0].isEmpty() && !record->unsavedEdits)
-        soundingexchange::getInfo(*record, httpSocket1);
+        soundingexchange::getInfo(*record, mHttpClient);
     showHeader(*record);
 }
 
@@ -44,8 +44,8 @@ void MainWindow::downloadSounding(int row) {
         return;
     // Downloads go to the default data folder, which the list shows from now on.
     dFolder = defaultDataFolder();
-    const BusyWhile busy(progressWheel1);
-    if (soundingexchange::downloadInto(dFolder, record->fName(), httpSocket1))
+    const BusyWhile busy(mBusyWheel);
+    if (soundingexchange::downloadInto(dFolder, record->fName(), mHttpClient))
         relist();
 }
 
@@ -53,11 +53,11 @@ void MainWindow::uploadSounding(int row) {
     const KairausPtr record = rows.rowTag(row);
     if (!record)
         return;
-    const BusyWhile busy(progressWheel1);
+    const BusyWhile busy(mBusyWheel);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
     // with an empty one. One holding edits that are not saved is sent as it is.
     if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
-        soundingexchange::sendAllWeb(*record, httpSocket1);
+        soundingexchange::sendAllWeb(*record, mHttpClient);
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);
     relist();
@@ -66,7 +66,7 @@ void MainWindow::uploadSounding(int row) {
 bool MainWindow::deleteStoredSounding(const Kairaus& record) {
     if (!webAccess())
         return true;
-    if (WebStorage(httpSocket1).remove(record.fName()).timedOut()) {
+    if (WebStorage(mHttpClient).remove(record.fName()).timedOut()) {
         seams::get<Messages>().showMessage(webmessages::timeout);
         return false;
     }
@@ -83,5 +83,5 @@ void MainWindow::getFileSave(const QString& name) {
     const QString path = seams::get<SaveFileDialog>().chooseSaveFile(request);
     if (path.isEmpty())
         return;
-    soundingexchange::saveStoredText(name, path, httpSocket1);
+    soundingexchange::saveStoredText(name, path, mHttpClient);
 }

@@ -81,7 +81,7 @@ void dataWindow::cMetroButton5_Action() {
         const BusyWhile busy(progressWheel1);
         if (record.localFile.isEmpty()) {
             // A failed upload reports itself and keeps the edits marked as unsaved.
-            if (soundingexchange::sendAllWeb(record, mainWindow().HTTPSocket1()))
+            if (soundingexchange::sendAllWeb(record, mainWindow().httpClient()))
                 record.unsavedEdits = false;
         } else if (record.saveFileLocal()) { // a failed write is reported once, the file whole
             // What the window saved is what it holds: the next activation need not read it.

@@ -59,7 +59,7 @@ QString OpenedBrowser::addSounding(const QString& name, const QByteArray& bytes)
 }
 
 void OpenedBrowser::select(const QList<int>& rowsToSelect) const {
-    QItemSelectionModel* selection = window().Listbox1()->selectionModel();
+    QItemSelectionModel* selection = window().jobList()->selectionModel();
     selection->clearSelection();
     for (int row : rowsToSelect)
         selection->select(rows().indexOfRow(row),
@@ -68,7 +68,7 @@ void OpenedBrowser::select(const QList<int>& rowsToSelect) const {
 
 dataWindow* OpenedBrowser::openSoundingWindow(int row) {
     select({row});
-    window().Listbox1_DoubleClick();
+    window().listDoubleClick();
     return watcher.soundingWindows.isEmpty() ? nullptr : watcher.soundingWindows.last().data();
 }
 

@@ -34,7 +34,7 @@ struct ExportFixture {
     void exportAs(const QString& name) {
         opened.select({0, 1, 2});
         opened.dialogs.saveAnswer = name.isEmpty() ? QString() : QDir(exports).filePath(name);
-        Q_EMIT opened.window().cMetroButton4()->Action();
+        Q_EMIT opened.window().exportButton()->Action();
     }
 
     QByteArray exported(const QString& name) const {
@@ -113,7 +113,7 @@ void ExportSoundingsTest::exportOfTwoSoundings() {
     QFETCH(QStringList, typesNextTime);
     ExportFixture fixture;
     OpenedBrowser& opened = fixture.opened;
-    opened.window().Listbox1_CellClick(1, 0, 30, 10); // the panel names the export
+    opened.window().listCellClick(1, 0, 30, 10); // the panel names the export
 
     fixture.exportAs(name);
     QCOMPARE(opened.dialogs.saveRequests.size(), 1);
@@ -247,7 +247,7 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
 
     const QString path = QDir(opened.seams.folders.root()).filePath(name);
     opened.dialogs.saveAnswer = path;
-    Q_EMIT opened.window().cMetroButton4()->Action();
+    Q_EMIT opened.window().exportButton()->Action();
     QCOMPARE(opened.seams.messages.shown, QStringList{"Saved"});
     const QByteArray edited = QByteArray(file).replace("Matti", "Matti + Liisa");
     QCOMPARE(readBytes(path), (raw ? edited : QByteArray()) + emptyLine + emptyLine);

@@ -49,9 +49,9 @@ public:
 };
 
 QList<cMetroButton*> toolbarOf(const MainWindow& window) {
-    return {window.cMetroButton1(), window.cMetroButton2(), window.cMetroButton3(),
-            window.cMetroButton4(), window.cMetroButton5(), window.cMetroButton6(),
-            window.cMetroButton7(), window.cMetroButton8()};
+    return {window.refreshButton(), window.openButton(),   window.readButton(),
+            window.exportButton(),  window.deleteButton(), window.printButton(),
+            window.configButton(),  window.browseButton()};
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void MainWindowTest::jobsExpandAndCollapseInTheList() {
     OpenedMainWindow opened;
     opened.addSoundings({"2_10_a.vornu", "2_9_a.vornu", "3_1_a.vornu"});
     MainWindow& window = opened.window();
-    JobListBox* list = window.Listbox1();
+    JobListBox* list = window.jobList();
     JobPointModel& rows = window.listRows();
 
     list->expand(rows.indexOfRow(0)); // as the user expands it
@@ -141,18 +141,18 @@ void MainWindowTest::paintingTagsThePointRows() {
     rows.setExpanded(0, true);
     QCOMPARE(rows.cellTag(1, 1), ""); // not painted yet
 
-    window.Listbox1()->selectionModel()->select(rows.indexOfRow(1), QItemSelectionModel::Select |
-                                                                        QItemSelectionModel::Rows);
-    const QImage shown = window.Listbox1()->grab().toImage();
+    window.jobList()->selectionModel()->select(rows.indexOfRow(1), QItemSelectionModel::Select |
+                                                                       QItemSelectionModel::Rows);
+    const QImage shown = window.jobList()->grab().toImage();
     QCOMPARE(rows.cellTag(1, 1), "u"); // written by the painting, web access off or not
     QCOMPARE(rows.cellTag(0, 1), "");
     QCOMPARE(rows.cellTag(2, 1), "");
 
     // The selected point row is blue across the list, from its indent to its mark column.
-    const QRect pointRow = window.Listbox1()->visualRect(rows.indexOfRow(1));
-    const QPoint inViewport = window.Listbox1()->viewport()->mapTo(window.Listbox1(), QPoint());
+    const QRect pointRow = window.jobList()->visualRect(rows.indexOfRow(1));
+    const QPoint inViewport = window.jobList()->viewport()->mapTo(window.jobList(), QPoint());
     const int y = inViewport.y() + pointRow.center().y();
-    for (int x : {inViewport.x() + 1, inViewport.x() + window.Listbox1()->viewport()->width() - 2})
+    for (int x : {inViewport.x() + 1, inViewport.x() + window.jobList()->viewport()->width() - 2})
         QCOMPARE(shown.pixelColor(x, y), QColor(0x00, 0x7F, 0xFF));
 }
 
@@ -162,10 +162,10 @@ void MainWindowTest::controlsAtCreation() {
     const QStringList captions{
         "Project name:", "Job number:", "Point number:", "User:", "Machine number:", "Date:"};
     for (int i = 0; i < MainWindow::headerLines; ++i) {
-        QCOMPARE(window.Label1(i)->text(), captions[i]);
+        QCOMPARE(window.headerCaption(i)->text(), captions[i]);
         QVERIFY(window.infoLabel(i)->text().isEmpty());
     }
-    QCOMPARE(window.Label2()->text(), "Jobs / Points");
+    QCOMPARE(window.titleLabel()->text(), "Jobs / Points");
     const QList<cMetroButton*> toolbar = toolbarOf(window);
     const QStringList buttonCaptions{"Refresh", "Open",  "Read",   "Export",
                                      "Delete",  "Print", "Config", "Browse"};
@@ -177,15 +177,15 @@ void MainWindowTest::controlsAtCreation() {
         QVERIFY(!toolbar[i]->typeSquare);
     }
     QCOMPARE(toolbar[6]->enabledIcon.cacheKey(), icons::settings().cacheKey());
-    QCOMPARE(window.PushButton1()->text(), "Tuo raaka-data");
-    QVERIFY(!window.PushButton1()->isVisible());
-    QVERIFY(!window.ProgressWheel1()->isVisible());
-    QVERIFY(window.Listbox1()->isVisible());
-    QVERIFY(window.Listbox1()->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(window.pastedTextButton()->text(), "Tuo raaka-data");
+    QVERIFY(!window.pastedTextButton()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
+    QVERIFY(window.jobList()->isVisible());
+    QVERIFY(window.jobList()->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(window.minimumSize(), QSize(600, 480));
 
     // The list has a border around its empty inside.
-    const QImage list = window.Listbox1()->grab().toImage();
+    const QImage list = window.jobList()->grab().toImage();
     const QColor inside = list.pixelColor(list.width() / 2, list.height() / 2);
     for (const QPoint edge : {QPoint(0, list.height() / 2), QPoint(list.width() - 1, 100),
                               QPoint(100, 0), QPoint(100, list.height() - 1)})
@@ -202,7 +202,7 @@ void MainWindowTest::scrolledListKeepsItsBorderAtTheEdges() {
     window.getList();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    JobListBox* list = window.Listbox1();
+    JobListBox* list = window.jobList();
     QVERIFY(list->verticalScrollBar()->maximum() > 3);
 
     list->verticalScrollBar()->setValue(3);
@@ -231,8 +231,8 @@ void MainWindowTest::captionsInTheSystemLanguage() {
                                               &Kielet::loc_pointnumber,   &Kielet::loc_user,
                                               &Kielet::loc_machinenumber, &Kielet::loc_date};
     for (int i = 0; i < MainWindow::headerLines; ++i)
-        QCOMPARE(window.Label1(i)->text(), headerCaptions[i]());
-    QCOMPARE(window.Label2()->text(), Kielet::loc_jobpoint());
+        QCOMPARE(window.headerCaption(i)->text(), headerCaptions[i]());
+    QCOMPARE(window.titleLabel()->text(), Kielet::loc_jobpoint());
 
     const QList<QString (*)()> buttonCaptions{
         &Kielet::loc_refresh, &Kielet::loc_open,  &Kielet::loc_read,   &Kielet::loc_export,
@@ -288,14 +288,14 @@ void MainWindowTest::controlsFollowTheWindowSize() {
     window.resize(size);
     QCOMPARE(window.size(), size);
 
-    QCOMPARE(window.Listbox1()->geometry(), list);
-    QCOMPARE(window.Label2()->geometry(), title);
+    QCOMPARE(window.jobList()->geometry(), list);
+    QCOMPARE(window.titleLabel()->geometry(), title);
     for (int i = 0; i < MainWindow::headerLines; ++i) {
-        QCOMPARE(window.Label1(i)->geometry(), firstCaption.translated(0, 40 * i));
+        QCOMPARE(window.headerCaption(i)->geometry(), firstCaption.translated(0, 40 * i));
         QCOMPARE(window.infoLabel(i)->geometry(), firstValue.translated(0, 40 * i));
     }
-    QCOMPARE(window.ProgressWheel1()->geometry(), wheel);
-    QCOMPARE(window.PushButton1()->geometry(), hiddenButton);
+    QCOMPARE(window.busyWheel()->geometry(), wheel);
+    QCOMPARE(window.pastedTextButton()->geometry(), hiddenButton);
     // The left column stays where it was designed, even partly outside a smaller window; the
     // two buttons at the right keep their distance to the right edge.
     const QList<cMetroButton*> toolbar = toolbarOf(window);
@@ -305,7 +305,7 @@ void MainWindowTest::controlsFollowTheWindowSize() {
     QCOMPARE(toolbar[7]->geometry(), QRect(hiddenButton.left(), 92, 200, 80));
 
     // The mark column keeps its width; the job column takes the rest of the list's width.
-    const JobListBox* box = window.Listbox1();
+    const JobListBox* box = window.jobList();
     QCOMPARE(box->columnWidth(1), 32);
     QCOMPARE(box->columnWidth(0), jobColumn);
 }

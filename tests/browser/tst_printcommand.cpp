@@ -51,7 +51,7 @@ void PrintCommandTest::printsTheSelectedPoints() {
     opened.rows().setExpanded(0, true);
     opened.select({2, 1});
 
-    Q_EMIT opened.window().cMetroButton6()->Action();
+    Q_EMIT opened.window().printButton()->Action();
 
     QCOMPARE(dialogs.shown, 2);
     QVERIFY(readBytes(dialogs.pdfPath).startsWith("%PDF"));
@@ -78,7 +78,7 @@ void PrintCommandTest::printKeepsUnsavedEdits() {
     QVERIFY(record->unsavedEdits);
     QVERIFY(record->tekla.isEmpty());
 
-    Q_EMIT opened.window().cMetroButton6()->Action();
+    Q_EMIT opened.window().printButton()->Action();
     QCOMPARE(dialogs.shown, 2);
     QCOMPARE(record->info[11], "K. Aho");
     QVERIFY(record->unsavedEdits);
@@ -101,7 +101,7 @@ void PrintCommandTest::withoutAPointNothingIsPrinted() {
     opened.window();
     opened.select(selected);
 
-    Q_EMIT opened.window().cMetroButton6()->Action();
+    Q_EMIT opened.window().printButton()->Action();
 
     QCOMPARE(dialogs.shown, 0);
 }

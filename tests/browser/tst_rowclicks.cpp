@@ -48,11 +48,11 @@ void RowClicksTest::clickOnAPointShowsItsHeader() {
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
 
-    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(!window.listCellClick(1, 0, 30, 10));
     // Machine number (line 9) comes before the date (line 8).
     QCOMPARE(panelOf(window), (QStringList{"Ratapiha", "12", "3", "Matti", "V42", "12062026"}));
     QCOMPARE(opened.rows().rowTag(1)->info[0], "Ratapiha"); // the row's record was read
-    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
@@ -63,21 +63,21 @@ void RowClicksTest::headerOfAPointIsReadOnce() {
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
 
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     writeBytes(path, soundingFile("Changed on disk", "12", "3"));
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     QCOMPARE(window.infoLabel(0)->text(), "Ratapiha");
 
     // A point without a project name is read at every click.
-    window.Listbox1_CellClick(2, 0, 30, 10);
+    window.listCellClick(2, 0, 30, 10);
     QCOMPARE(window.infoLabel(2)->text(), "4");
     writeBytes(unnamedPath, soundingFile("", "12", "44"));
-    window.Listbox1_CellClick(2, 0, 30, 10);
+    window.listCellClick(2, 0, 30, 10);
     QCOMPARE(window.infoLabel(2)->text(), "44");
 
     // The panel shows the record held in memory, as a sounding window may have changed it.
     opened.rows().rowTag(1)->info[3] = QStringLiteral("Liisa");
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     QCOMPARE(window.infoLabel(3)->text(), "Liisa");
 }
 
@@ -87,11 +87,11 @@ void RowClicksTest::pointThatCannotBeReadLeavesThePanel() {
     const QString gone = opened.addSounding("12_4_a.vornu", soundingFile("Satama", "12", "4"));
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     const QStringList shown = panelOf(window);
 
     QVERIFY(QFile::remove(gone));
-    QVERIFY(!window.Listbox1_CellClick(2, 0, 30, 10));
+    QVERIFY(!window.listCellClick(2, 0, 30, 10));
     QCOMPARE(panelOf(window), shown);
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
@@ -103,12 +103,12 @@ void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
     const QString path = opened.addSounding("12_4_a.vornu", soundingFile("", "12", "4"));
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     dataWindow* sounding = opened.openSoundingWindow(1);
     QVERIFY(sounding);
     QTest::keyClicks(sounding->TextField1(3), " + Liisa");
 
-    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(!window.listCellClick(1, 0, 30, 10));
     const KairausPtr record = opened.rows().rowTag(1);
     QCOMPARE(record->info[3], "Matti + Liisa");
     QVERIFY(record->unsavedEdits);
@@ -135,7 +135,7 @@ void RowClicksTest::clickOnAJobRowTogglesIt() {
     opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
     opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
     MainWindow& window = opened.window();
-    JobListBox* list = window.Listbox1();
+    JobListBox* list = window.jobList();
 
     // As the user clicks: the place within the cell decides.
     const auto click = [&] {
@@ -154,10 +154,10 @@ void RowClicksTest::markOfALocalPointDoesNothingWithoutWebAccess() {
     opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
-    window.Listbox1()->grab(); // the painting marks the point for upload
+    window.jobList()->grab(); // the painting marks the point for upload
     QCOMPARE(opened.rows().cellTag(1, 1), "u");
 
-    QVERIFY(!window.Listbox1_CellClick(1, 1, 10, 10));
+    QVERIFY(!window.listCellClick(1, 1, 10, 10));
     QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
     QVERIFY(opened.rows().rowTag(1)->info[0].isEmpty()); // nothing was read
     QVERIFY(opened.seams.messages.shown.isEmpty());
@@ -171,12 +171,12 @@ void RowClicksTest::doubleClickOpensTheFirstSelectedPoint() {
     opened.rows().setExpanded(0, true);
     opened.select({2, 3, 1});
 
-    Q_EMIT window.Listbox1()->listDoubleClicked();
+    Q_EMIT window.jobList()->listDoubleClicked();
     QCOMPARE(opened.watcher.soundingWindows.size(), 1);
     QCOMPARE(opened.watcher.soundingWindows[0]->oKairaus(), opened.rows().rowTag(1));
 
     // A second double-click opens another window on the same record.
-    window.Listbox1_DoubleClick();
+    window.listDoubleClick();
     QCOMPARE(opened.watcher.soundingWindows.size(), 2);
     QCOMPARE(opened.watcher.soundingWindows[1]->oKairaus(), opened.rows().rowTag(1));
     QVERIFY(opened.watcher.soundingWindows[1] != opened.watcher.soundingWindows[0]);
@@ -196,7 +196,7 @@ void RowClicksTest::doubleClickWithoutAPointOpensNothing() {
     opened.rows().setExpanded(0, true);
     opened.select(selected);
 
-    window.Listbox1_DoubleClick();
+    window.listDoubleClick();
     QVERIFY(opened.watcher.soundingWindows.isEmpty());
 }
 

@@ -54,9 +54,9 @@ void ToolbarCommandsTest::refreshKeepsExpandedJobs() {
     openTwoJobs(opened);
     opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
 
-    Q_EMIT opened.window().cMetroButton1()->Action();
+    Q_EMIT opened.window().refreshButton()->Action();
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));
-    QVERIFY(!opened.window().ProgressWheel1()->isVisible());
+    QVERIFY(!opened.window().busyWheel()->isVisible());
 }
 
 void ToolbarCommandsTest::openOpensEverySelectedPoint() {
@@ -64,14 +64,14 @@ void ToolbarCommandsTest::openOpensEverySelectedPoint() {
     openTwoJobs(opened);
     opened.select({3, 0, 1, 2});
 
-    Q_EMIT opened.window().cMetroButton2()->Action();
+    Q_EMIT opened.window().openButton()->Action();
     const QList<QPointer<dataWindow>>& windows = opened.watcher.soundingWindows;
     QCOMPARE(windows.size(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(windows[i]->oKairaus(), opened.rows().rowTag(i + 1)); // the row's own record
 
     // Opening the same points again gives new windows on the same records.
-    Q_EMIT opened.window().cMetroButton2()->Action();
+    Q_EMIT opened.window().openButton()->Action();
     QCOMPARE(windows.size(), 6);
     QCOMPARE(windows[3]->oKairaus(), windows[0]->oKairaus());
 }
@@ -81,9 +81,9 @@ void ToolbarCommandsTest::openWithOnlyAJobRowOpensNothing() {
     openTwoJobs(opened);
     opened.select({4});
 
-    Q_EMIT opened.window().cMetroButton2()->Action();
+    Q_EMIT opened.window().openButton()->Action();
     QVERIFY(opened.watcher.soundingWindows.isEmpty());
-    QVERIFY(!opened.window().ProgressWheel1()->isVisible());
+    QVERIFY(!opened.window().busyWheel()->isVisible());
 }
 
 void ToolbarCommandsTest::commandsOnTheSelectionNeedOne() {
@@ -91,8 +91,7 @@ void ToolbarCommandsTest::commandsOnTheSelectionNeedOne() {
     openTwoJobs(opened);
     MainWindow& window = opened.window();
 
-    for (cMetroButton* button :
-         {window.cMetroButton2(), window.cMetroButton4(), window.cMetroButton5()})
+    for (cMetroButton* button : {window.openButton(), window.exportButton(), window.deleteButton()})
         Q_EMIT button->Action();
     QVERIFY(opened.watcher.soundingWindows.isEmpty());
     QVERIFY(opened.dialogs.saveRequests.isEmpty());
@@ -123,7 +122,7 @@ void ToolbarCommandsTest::readFromWiFiNeedsTheLoggerNetwork() {
         opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
     };
 
-    Q_EMIT opened.window().cMetroButton3()->Action();
+    Q_EMIT opened.window().readButton()->Action();
     if (onLoggerNetwork) {
         QCOMPARE(opened.watcher.dialogs, QStringList{"PiWindow"});
         QVERIFY(opened.seams.messages.shown.isEmpty());
@@ -144,11 +143,11 @@ void ToolbarCommandsTest::readFromTheSerialLogger() {
         opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
     };
 
-    Q_EMIT opened.window().cMetroButton3()->Action();
+    Q_EMIT opened.window().readButton()->Action();
     QCOMPARE(opened.watcher.dialogs, QStringList{"ReadWindow"});
     QVERIFY(opened.seams.messages.shown.isEmpty()); // no network is needed
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));
-    QVERIFY(!opened.window().ProgressWheel1()->isVisible());
+    QVERIFY(!opened.window().busyWheel()->isVisible());
 }
 
 void ToolbarCommandsTest::importOfPastedText() {
@@ -158,7 +157,7 @@ void ToolbarCommandsTest::importOfPastedText() {
         opened.addSounding("12_4_a.vornu", soundingFile("Ratapiha", "12", "4"));
     };
 
-    opened.window().PushButton1()->click();
+    opened.window().pastedTextButton()->click();
     QCOMPARE(opened.watcher.dialogs, QStringList{"RawWindow"});
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));
 }
@@ -166,7 +165,7 @@ void ToolbarCommandsTest::importOfPastedText() {
 void ToolbarCommandsTest::configShowsThePreferences() {
     OpenedBrowser opened;
     QVERIFY(!prefWindow().isVisible());
-    Q_EMIT opened.window().cMetroButton7()->Action();
+    Q_EMIT opened.window().configButton()->Action();
     QVERIFY(prefWindow().isVisible());
     QVERIFY(opened.window().isVisible());
 }
@@ -179,13 +178,13 @@ void ToolbarCommandsTest::browseListsTheChosenFolder() {
     writeBytes(other + QStringLiteral("/7_1_a.vornu"), soundingFile("Satama", "7", "1"));
 
     opened.dialogs.folderAnswer = other;
-    Q_EMIT opened.window().cMetroButton8()->Action();
+    Q_EMIT opened.window().browseButton()->Action();
     QCOMPARE(opened.window().dFolder, other);
     QCOMPARE(listedRows(opened.window()), QStringList{"7"});
 
     // Even the same folder again comes with every job collapsed.
     opened.rows().setExpanded(0, true);
-    Q_EMIT opened.window().cMetroButton8()->Action();
+    Q_EMIT opened.window().browseButton()->Action();
     QCOMPARE(listedRows(opened.window()), QStringList{"7"});
     QCOMPARE(opened.dialogs.folderRequests, 2);
 }
@@ -196,11 +195,11 @@ void ToolbarCommandsTest::browseCancelledChangesNothing() {
     opened.select({2});
     const KairausPtr listed = opened.rows().rowTag(2);
 
-    Q_EMIT opened.window().cMetroButton8()->Action();
+    Q_EMIT opened.window().browseButton()->Action();
     QCOMPARE(opened.dialogs.folderRequests, 1);
     QCOMPARE(opened.window().dFolder, opened.dataFolder());
     QCOMPARE(opened.rows().rowTag(2), listed);
-    QCOMPARE(opened.window().Listbox1()->selectionIndex(), 2);
+    QCOMPARE(opened.window().jobList()->selectionIndex(), 2);
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "13"}));
 }
 
@@ -211,7 +210,7 @@ void ToolbarCommandsTest::deleteRemovesTheSelectedPoints() {
     // The job row 12, its points 1 and 3, and the only point of job 13.
     opened.select({0, 1, 3, 5});
 
-    Q_EMIT opened.window().cMetroButton5()->Action();
+    Q_EMIT opened.window().deleteButton()->Action();
     QCOMPARE(soundingFiles(opened), QStringList{"12_2_a.vornu"});
     QVERIFY(opened.seams.messages.shown.isEmpty());
     // Job 13 has no sounding left; job 12 stays expanded.
@@ -224,10 +223,10 @@ void ToolbarCommandsTest::deleteOfOnlyJobRowsChangesNothing() {
     opened.select({0, 4});
     const QList<KairausPtr> listed = opened.window().lKairaukset();
 
-    Q_EMIT opened.window().cMetroButton5()->Action();
+    Q_EMIT opened.window().deleteButton()->Action();
     QCOMPARE(soundingFiles(opened).size(), 4);
     QCOMPARE(opened.window().lKairaukset(), listed); // not listed again
-    QCOMPARE(opened.window().Listbox1()->selectionIndex(), 0);
+    QCOMPARE(opened.window().jobList()->selectionIndex(), 0);
 }
 
 QTEST_MAIN(ToolbarCommandsTest)

@@ -66,7 +66,7 @@ void openWebAndLocalJobs(OpenedBrowser& opened, ServedStorage& storage) {
     window.getList();
     opened.rows().setExpanded(1, true);
     opened.rows().setExpanded(0, true);
-    window.Listbox1()->grab(); // the painting puts the marks on the points
+    window.jobList()->grab(); // the painting puts the marks on the points
     storage.server.requests.clear();
 }
 
@@ -106,14 +106,14 @@ void WebBrowsingTest::withoutWebAccessNothingIsSent() {
     opened.addSounding("12_4_a.vornu", soundingFile("Satama", "12", "4"));
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
-    window.Listbox1()->grab();
+    window.jobList()->grab();
 
     QCOMPARE(rowTags(opened.rows()), (QStringList{"f", "t2", "t2"}));
-    QVERIFY(!window.Listbox1_CellClick(1, 1, 10, 10)); // the upload mark
-    window.Listbox1_CellClick(1, 0, 30, 10);
-    Q_EMIT window.cMetroButton1()->Action(); // Refresh
+    QVERIFY(!window.listCellClick(1, 1, 10, 10)); // the upload mark
+    window.listCellClick(1, 0, 30, 10);
+    Q_EMIT window.refreshButton()->Action(); // Refresh
     opened.select({1});
-    Q_EMIT window.cMetroButton5()->Action(); // Delete
+    Q_EMIT window.deleteButton()->Action(); // Delete
     QTest::qWait(50);
     QCOMPARE(storage.server.connections(), 0);
     QCOMPARE(listedRows(window), (QStringList{"12", "  4"}));
@@ -216,12 +216,12 @@ void WebBrowsingTest::webHeaderIsFetchedOnce() {
     storage.server.answer("getzinfo.php", "Ratapiha\n12\n1\nMatti\n\n\n\n\n12062026\nV42");
     MainWindow& window = opened.window();
 
-    QVERIFY(!window.Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(!window.listCellClick(1, 0, 30, 10));
     QCOMPARE(panelOf(window), (QStringList{"Ratapiha", "12", "1", "Matti", "V42", "12062026"}));
-    window.Listbox1_CellClick(1, 0, 30, 10);
+    window.listCellClick(1, 0, 30, 10);
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getzinfo.php"});
     QCOMPARE(storage.server.requests.first().body, "b=tok&c=12_1_a.vornu");
-    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
@@ -231,9 +231,9 @@ void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
     openWebAndLocalJobs(opened, storage);
     storage.server.answer("getinfo.php", noReply);
     MainWindow& window = opened.window();
-    window.Listbox1_CellClick(4, 0, 30, 10); // the local point fills the panel
+    window.listCellClick(4, 0, 30, 10); // the local point fills the panel
 
-    QVERIFY(!window.Listbox1_CellClick(2, 0, 30, 10));
+    QVERIFY(!window.listCellClick(2, 0, 30, 10));
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
     QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/getinfo.php"});
@@ -247,7 +247,7 @@ void WebBrowsingTest::webHeaderIsNotFetchedOverUnsavedEdits() {
     const KairausPtr record = opened.rows().rowTag(1);
     QVERIFY(soundingedits::storeHeaderLine(*record, 3, QStringLiteral("Liisa")));
 
-    QVERIFY(!opened.window().Listbox1_CellClick(1, 0, 30, 10));
+    QVERIFY(!opened.window().listCellClick(1, 0, 30, 10));
     QVERIFY(storage.server.requests.isEmpty());
     QCOMPARE(record->info[3], "Liisa");
     QVERIFY(record->unsavedEdits);
@@ -265,14 +265,14 @@ void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
     // The user had chosen another folder.
     window.dFolder = opened.seams.folders.root();
 
-    QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+    QVERIFY(window.listCellClick(1, 1, 10, 10));
     QCOMPARE(window.dFolder, opened.dataFolder());
     QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a.vornu"), soundingFile("Ratapiha", "12", "1"));
     QCOMPARE(requestedPaths(storage.server),
              (QList<QByteArray>{"/virude2/tok/12_1_a.vornu", "/virude2/list2.php"}));
     // Listed again, the expanded jobs kept expanded.
     QCOMPARE(listedRows(window), (QStringList{"12", "  1", "12", "  1", "  3"}));
-    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
@@ -290,8 +290,8 @@ void WebBrowsingTest::downloadKeepsAnAnnotatedSounding() {
 
     // The second download of the same sounding adds nothing.
     for (int click = 0; click < 2; ++click) {
-        window.Listbox1()->grab(); // the painting puts the marks on the listed points
-        QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+        window.jobList()->grab(); // the painting puts the marks on the listed points
+        QVERIFY(window.listCellClick(1, 1, 10, 10));
         QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a.vornu"), annotated);
         QCOMPARE(readBytes(opened.dataFolder() + "/12_1_a_1.vornu"), stored);
         QCOMPARE(QDir(opened.dataFolder()).entryList(QDir::Files, QDir::Name),
@@ -318,12 +318,12 @@ void WebBrowsingTest::failedDownloadWritesNothing() {
     MainWindow& window = opened.window();
     const QStringList rowsBefore = listedRows(window);
 
-    QVERIFY(window.Listbox1_CellClick(1, 1, 10, 10));
+    QVERIFY(window.listCellClick(1, 1, 10, 10));
     QCOMPARE(opened.seams.messages.shown, QStringList{"Lataus epäonnistui"});
     QVERIFY(!QFile::exists(opened.dataFolder() + "/12_1_a.vornu"));
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/tok/12_1_a.vornu"});
     QCOMPARE(listedRows(window), rowsBefore); // not listed again
-    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
 }
 
 void WebBrowsingTest::uploadSendsTheLocalSounding() {
@@ -333,7 +333,7 @@ void WebBrowsingTest::uploadSendsTheLocalSounding() {
     storage.server.answer("full.php", "OK");
     MainWindow& window = opened.window();
 
-    QVERIFY(!window.Listbox1_CellClick(4, 1, 10, 10));
+    QVERIFY(!window.listCellClick(4, 1, 10, 10));
     QCOMPARE(requestedPaths(storage.server),
              (QList<QByteArray>{"/virude2/full.php", "/virude2/list2.php"}));
     const StorageServer::Request& upload = storage.server.requests.first();
@@ -341,7 +341,7 @@ void WebBrowsingTest::uploadSendsTheLocalSounding() {
     QCOMPARE(gzip::sGunzip(upload.field("a"), 1 << 20),
              std::optional(soundingFile("Satama", "12", "3")));
     QVERIFY(opened.seams.messages.shown.isEmpty());
-    QVERIFY(!window.ProgressWheel1()->isVisible());
+    QVERIFY(!window.busyWheel()->isVisible());
 }
 
 void WebBrowsingTest::uploadOfAnUnreadableSoundingSendsNothing() {
@@ -351,7 +351,7 @@ void WebBrowsingTest::uploadOfAnUnreadableSoundingSendsNothing() {
     storage.server.answer("full.php", "ok");
     QVERIFY(QFile::remove(opened.dataFolder() + "/12_3_a.vornu"));
 
-    QVERIFY(!opened.window().Listbox1_CellClick(4, 1, 10, 10));
+    QVERIFY(!opened.window().listCellClick(4, 1, 10, 10));
     QCOMPARE(opened.seams.messages.shown, QStringList{"Tallennus epäonnistui"});
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
 }
@@ -370,7 +370,7 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     storage.server.answer("full.php", "ok");
     storage.server.requests.clear();
 
-    QVERIFY(!opened.window().Listbox1_CellClick(4, 1, 10, 10));
+    QVERIFY(!opened.window().listCellClick(4, 1, 10, 10));
     QCOMPARE(requestedPaths(storage.server),
              (QList<QByteArray>{"/virude2/full.php", "/virude2/list2.php"}));
     QCOMPARE(gzip::sGunzip(storage.server.requests.first().field("a"), 1 << 20),
@@ -389,7 +389,7 @@ void WebBrowsingTest::deleteSendsOneRequestPerStoredFile() {
     storage.server.answer("delete.php", "whatever");
     opened.select({1, 2, 4});
 
-    Q_EMIT opened.window().cMetroButton5()->Action();
+    Q_EMIT opened.window().deleteButton()->Action();
     QCOMPARE(
         requestedPaths(storage.server),
         (QList<QByteArray>{"/virude2/delete.php", "/virude2/delete.php", "/virude2/list2.php"}));
@@ -407,7 +407,7 @@ void WebBrowsingTest::deleteEndsAtATimeOut() {
     opened.select({1, 2, 4});
     const QStringList rowsBefore = listedRows(opened.window());
 
-    Q_EMIT opened.window().cMetroButton5()->Action();
+    Q_EMIT opened.window().deleteButton()->Action();
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/delete.php"});
     QVERIFY(QFile::exists(opened.dataFolder() + "/12_3_a.vornu"));
