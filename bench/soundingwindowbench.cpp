@@ -8,7 +8,7 @@
 #include "browser/mainwindow.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "targetreport.h"
 #include "testseams.h"
 #include "widgets/cmetrobutton.h"
@@ -54,7 +54,7 @@ void openWindows(benchmark::State& state) {
     openMainWindow();
     const KairausPtr record = readRecord(BenchFixtures::get().deepMwdSounding());
     for (auto _ : state) {
-        auto* window = new dataWindow;
+        auto* window = new SoundingWindow;
         window->setOKairaus(record);
         window->show();
         QCoreApplication::processEvents();
@@ -79,7 +79,7 @@ void readAndBuildText(benchmark::State& state) {
 void createWindows(benchmark::State& state) {
     openMainWindow();
     for (auto _ : state) {
-        auto* window = new dataWindow;
+        auto* window = new SoundingWindow;
         state.PauseTiming();
         delete window;
         state.ResumeTiming();
@@ -88,7 +88,7 @@ void createWindows(benchmark::State& state) {
 
 void refreshWindow(benchmark::State& state) {
     openMainWindow();
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     for (auto _ : state)
         window->paivita();
@@ -99,7 +99,7 @@ void refreshWindow(benchmark::State& state) {
 // changed since the window read it, as when the user switches between windows.
 void activateWindow(benchmark::State& state) {
     openMainWindow();
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(readRecord(BenchFixtures::get().deepMwdSounding()));
     window->show();
     QCoreApplication::processEvents();
@@ -115,14 +115,14 @@ void saveFromWindow(benchmark::State& state) {
                          QStringLiteral("/2301_1_V42.vornu");
     if (!QFile::copy(BenchFixtures::get().mwdSounding(), path))
         throw std::runtime_error("cannot copy the fixture to " + path.toStdString());
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(readRecord(path));
     window->show();
     RecordingMessages& messages = BenchFixtures::get().seams().messages;
     messages.shown.clear();
     for (auto _ : state) {
         window->oKairaus()->unsavedEdits = true;
-        Q_EMIT window->cMetroButton5()->Action();
+        Q_EMIT window->saveButton()->Action();
     }
     if (!messages.shown.isEmpty() || window->oKairaus()->unsavedEdits)
         state.SkipWithError("the sounding was not saved");

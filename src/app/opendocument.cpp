@@ -1,13 +1,13 @@
 #include "app/opendocument.h"
 
 #include "record/kairaus.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 
 #include <QFileInfo>
 
 #include <memory>
 
-dataWindow* openDocument(const QString& path) {
+SoundingWindow* openDocument(const QString& path) {
     auto record = std::make_shared<Kairaus>();
     const QFileInfo file(path);
     record->setFName(file.fileName());
@@ -16,7 +16,7 @@ dataWindow* openDocument(const QString& path) {
     // Read before any window is made, so a file that does not read leaves nothing behind.
     if (!record->getFileLocal())
         return nullptr;
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(record);
     window->show();
     return window;

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-class dataWindow;
+class SoundingWindow;
 
 // Opens a file handed to the program as a sounding: the file, whatever its name or kind, is read
 // into a new record of its own, and when it reads, a new sounding window shows it. A file that
 // does not read leaves no window (the reader has already reported an error it shows) and gives
 // null.
-dataWindow* openDocument(const QString& path);
+SoundingWindow* openDocument(const QString& path);

@@ -1,7 +1,7 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "core/textrules.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/busywheel.h"
 
 #include <QLabel>
@@ -68,7 +68,7 @@ void MainWindow::showHeader(const Kairaus& record) {
 }
 
 void MainWindow::openSoundingWindow(const KairausPtr& record) {
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(record);
     window->show();
 }

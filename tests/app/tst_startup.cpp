@@ -59,7 +59,7 @@ void StartupTest::handingOverAFile() {
     else
         writeBytes(path, contents);
 
-    dataWindow* window = openDocument(path);
+    SoundingWindow* window = openDocument(path);
 
     QTEST(seams.messages.shown, "messages");
     QCOMPARE(openSoundingWindows().size(), opens ? 1 : 0);
@@ -79,8 +79,8 @@ void StartupTest::theSameFileTwiceGivesTwoWindows() {
     const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
     writeBytes(path, soundingFileBytes("North side"));
 
-    dataWindow* first = openDocument(path);
-    dataWindow* second = openDocument(path);
+    SoundingWindow* first = openDocument(path);
+    SoundingWindow* second = openDocument(path);
 
     QVERIFY(first && second && first != second);
     QCOMPARE(openSoundingWindows().size(), 2);

@@ -3,7 +3,7 @@
 #include "core/filetypes.h"
 #include "openwindows.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ WindowWatcher::~WindowWatcher() {
 bool WindowWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show)
         return false;
-    if (auto* window = qobject_cast<dataWindow*>(watched))
+    if (auto* window = qobject_cast<SoundingWindow*>(watched))
         soundingWindows << window;
     if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
         dialogs << QString::fromLatin1(dialog->metaObject()->className());
@@ -66,7 +66,7 @@ void OpenedBrowser::select(const QList<int>& rowsToSelect) const {
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-dataWindow* OpenedBrowser::openSoundingWindow(int row) {
+SoundingWindow* OpenedBrowser::openSoundingWindow(int row) {
     select({row});
     window().listDoubleClick();
     return watcher.soundingWindows.isEmpty() ? nullptr : watcher.soundingWindows.last().data();

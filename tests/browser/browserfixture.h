@@ -15,7 +15,7 @@
 
 #include <functional>
 
-class dataWindow;
+class SoundingWindow;
 
 // Save and folder dialogs answered from a script; every request is kept.
 class ScriptedFileDialogs final : public SaveFileDialog, public FolderChooser {
@@ -50,7 +50,7 @@ public:
     WindowWatcher();
     ~WindowWatcher() override;
 
-    QList<QPointer<dataWindow>> soundingWindows;
+    QList<QPointer<SoundingWindow>> soundingWindows;
     QStringList dialogs;
     std::function<void()> whileShown;
 
@@ -81,7 +81,7 @@ public:
     // Selects exactly the given rows of the list.
     void select(const QList<int>& rowsToSelect) const;
     // Opens the sounding window of a point row as a double-click on it does.
-    dataWindow* openSoundingWindow(int row);
+    SoundingWindow* openSoundingWindow(int row);
 
 private:
     seams::Override<SaveFileDialog> saveDialogOverride;

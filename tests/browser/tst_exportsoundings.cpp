@@ -4,7 +4,7 @@
 #include "core/easyprefs.h"
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/cmetrobutton.h"
 
 #include <QDir>
@@ -238,9 +238,9 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     opened.addSounding("12_1_a.vornu", file);
     opened.window();
     opened.rows().setExpanded(0, true);
-    dataWindow* window = opened.openSoundingWindow(1);
+    SoundingWindow* window = opened.openSoundingWindow(1);
     QVERIFY(window);
-    QTest::keyClicks(window->TextField1(3), " + Liisa");
+    QTest::keyClicks(window->headerField(3), " + Liisa");
     const KairausPtr record = opened.rows().rowTag(1);
     QVERIFY(record->unsavedEdits);
     QVERIFY(record->tekla.isEmpty());
@@ -253,7 +253,7 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     QCOMPARE(readBytes(path), (raw ? edited : QByteArray()) + emptyLine + emptyLine);
     QCOMPARE(record->info[3], "Matti + Liisa");
     QVERIFY(record->unsavedEdits);
-    QCOMPARE(window->TextField1(3)->text(), "Matti + Liisa");
+    QCOMPARE(window->headerField(3)->text(), "Matti + Liisa");
 }
 
 void ExportSoundingsTest::failedWriteLeavesNothingPartial_data() {

@@ -1,7 +1,7 @@
 #include "browser/mainwindow.h"
 #include "browser/printdialogs.h"
 #include "browserfixture.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/cmetrobutton.h"
 
 #include <QLineEdit>
@@ -71,9 +71,9 @@ void PrintCommandTest::printKeepsUnsavedEdits() {
     seams::Override<PrintDialogs> dialogsOverride(dialogs);
     opened.window();
     opened.rows().setExpanded(0, true);
-    dataWindow* window = opened.openSoundingWindow(1);
+    SoundingWindow* window = opened.openSoundingWindow(1);
     QVERIFY(window);
-    QTest::keyClicks(window->TextField1(11), "K. Aho");
+    QTest::keyClicks(window->headerField(11), "K. Aho");
     const KairausPtr record = opened.rows().rowTag(1);
     QVERIFY(record->unsavedEdits);
     QVERIFY(record->tekla.isEmpty());
@@ -82,7 +82,7 @@ void PrintCommandTest::printKeepsUnsavedEdits() {
     QCOMPARE(dialogs.shown, 2);
     QCOMPARE(record->info[11], "K. Aho");
     QVERIFY(record->unsavedEdits);
-    QCOMPARE(window->TextField1(11)->text(), "K. Aho");
+    QCOMPARE(window->headerField(11)->text(), "K. Aho");
     QCOMPARE(readBytes(path), soundingFileOfOneRow("Ratapiha", "12", "1"));
 }
 

@@ -1,7 +1,7 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/busywheel.h"
 
 #include <QFile>
@@ -104,7 +104,7 @@ void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
     window.listCellClick(1, 0, 30, 10);
-    dataWindow* sounding = opened.openSoundingWindow(1);
+    SoundingWindow* sounding = opened.openSoundingWindow(1);
     QVERIFY(sounding);
     QTest::keyClicks(sounding->TextField1(3), " + Liisa");
 

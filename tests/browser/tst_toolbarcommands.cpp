@@ -2,7 +2,7 @@
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/busywheel.h"
 #include "widgets/cmetrobutton.h"
 
@@ -65,7 +65,7 @@ void ToolbarCommandsTest::openOpensEverySelectedPoint() {
     opened.select({3, 0, 1, 2});
 
     Q_EMIT opened.window().openButton()->Action();
-    const QList<QPointer<dataWindow>>& windows = opened.watcher.soundingWindows;
+    const QList<QPointer<SoundingWindow>>& windows = opened.watcher.soundingWindows;
     QCOMPARE(windows.size(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(windows[i]->oKairaus(), opened.rows().rowTag(i + 1)); // the row's own record

@@ -19,7 +19,7 @@ private Q_SLOTS:
         WindowsCleanedUp cleanup;
         mainWindow();
         SoundingOnDisk sounding(seams, fieldworkSounding(1, 30));
-        dataWindow* window = sounding.openWindow();
+        SoundingWindow* window = sounding.openWindow();
         GraphPage* graph = window->graph();
         QCOMPARE(graph->ProgressWheel2(), window->ProgressWheel2());
         QVERIFY(graph->chart());
@@ -27,14 +27,14 @@ private Q_SLOTS:
         QCOMPARE(graph->CheckLayer(0)->text(), QStringLiteral("Force (kN)"));
 
         // The page follows the window; the chart follows the canvas.
-        window->cMetroButton6()->Action();
-        QCOMPARE(window->PagePanel1()->currentWidget(), window->graphPage());
+        window->graphButton()->Action();
+        QCOMPARE(window->pages()->currentWidget(), window->graphPage());
         window->resize(1200, 700);
         QCOMPARE(graph->graphMBS()->size(), QSize(1200, 585));
         QCOMPARE(graph->chart()->size, QSize(1200, 585));
 
         graph->cMetroButton12()->Action();
-        QCOMPARE(window->PagePanel1()->currentIndex(), 0);
+        QCOMPARE(window->pages()->currentIndex(), 0);
     }
 
     void xAxisChoiceOpensTheNextWindow() {
@@ -42,11 +42,11 @@ private Q_SLOTS:
         WindowsCleanedUp cleanup;
         mainWindow(); // its opening loads the preferences
         SoundingOnDisk sounding(seams, fieldworkSounding(1));
-        dataWindow* first = sounding.openWindow();
+        SoundingWindow* first = sounding.openWindow();
         QVERIFY(first->graph()->xButton(0)->isChecked());
         first->graph()->xButton(1)->click();
 
-        dataWindow* second = sounding.openWindow();
+        SoundingWindow* second = sounding.openWindow();
         QVERIFY(second->graph()->xButton(1)->isChecked());
         QCOMPARE(second->graph()->chart()->xAxis.title, QStringLiteral("Time (s)"));
     }

@@ -4,7 +4,7 @@
 #include "infra/teklabuilder.h"
 #include "prefs/prefwindow.h"
 #include "record/soundingfileformat.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 
 #include "../support/testseams.h"
 
@@ -54,26 +54,26 @@ KairausPtr sounding(int method) {
 }
 
 // An open sounding window showing `record` (none: a window whose file could not be read).
-std::unique_ptr<dataWindow> soundingWindow(KairausPtr record) {
-    auto window = std::make_unique<dataWindow>();
+std::unique_ptr<SoundingWindow> soundingWindow(KairausPtr record) {
+    auto window = std::make_unique<SoundingWindow>();
     window->setOKairaus(std::move(record));
     return window;
 }
 
 const QString stale = QStringLiteral("stale preview");
 
-void markStale(dataWindow& window) {
-    window.TextArea1()->setPlainText(stale);
+void markStale(SoundingWindow& window) {
+    window.preview()->setPlainText(stale);
     if (window.oKairaus())
         window.oKairaus()->tekla = stale;
 }
 
 // The window shows its sounding's text as the builder makes it with the current settings.
-void verifyRebuilt(const dataWindow& window) {
+void verifyRebuilt(const SoundingWindow& window) {
     const Kairaus& record = *window.oKairaus();
     QCOMPARE(record.tekla,
              *exporttext::teklaText(record, prefWindow().exportSettings(), mainWindow().tables));
-    QCOMPARE(window.TextArea1()->toPlainText(), textrules::normaliseLineEnds(record.tekla));
+    QCOMPARE(window.preview()->toPlainText(), textrules::normaliseLineEnds(record.tekla));
 }
 
 } // namespace
@@ -105,16 +105,16 @@ void PreviewRefreshTest::layoutSwitchTurnsEveryPreviewToInfra() {
     markStale(*cptu);
 
     prefWindow().tekinfButton(1)->click();
-    for (const dataWindow* window : {pressHammer.get(), cptu.get()}) {
+    for (const SoundingWindow* window : {pressHammer.get(), cptu.get()}) {
         verifyRebuilt(*window);
-        QVERIFY(window->TextArea1()->toPlainText().startsWith("FO 2.2 Vornu-Viewer 2\n"));
+        QVERIFY(window->preview()->toPlainText().startsWith("FO 2.2 Vornu-Viewer 2\n"));
     }
     QVERIFY(cptu->oKairaus()->tekla.contains("\r\nTT CPTU - 4 - -\r\n"));
-    QCOMPARE(unread->TextArea1()->toPlainText(), QString()); // passed over
+    QCOMPARE(unread->preview()->toPlainText(), QString()); // passed over
     QCOMPARE(EasyPrefs::GetPrefString("tekinf", {}), "1");
 
     prefWindow().tekinfButton(0)->click();
-    QVERIFY(pressHammer->TextArea1()->toPlainText().startsWith("TP 12062023\n"));
+    QVERIFY(pressHammer->preview()->toPlainText().startsWith("TP 12062023\n"));
 }
 
 void PreviewRefreshTest::changesThatRebuild_data() {
@@ -149,7 +149,7 @@ void PreviewRefreshTest::changesThatRebuild() {
     if (rebuilds)
         verifyRebuilt(*window);
     else
-        QCOMPARE(window->TextArea1()->toPlainText(), stale);
+        QCOMPARE(window->preview()->toPlainText(), stale);
 }
 
 void PreviewRefreshTest::exportOptionsRebuildEachTime() {
@@ -176,13 +176,13 @@ void PreviewRefreshTest::editedTextShowsAtTheNextSwitch() {
     const auto window = soundingWindow(sounding(2));
     PrefWindow& preferences = prefWindow();
     preferences.CheckPK()->toggle();
-    const QString before = window->TextArea1()->toPlainText();
+    const QString before = window->preview()->toPlainText();
     QVERIFY(!before.contains("NN "));
 
     preferences.TextNN()->setText("75");
-    QCOMPARE(window->TextArea1()->toPlainText(), before);
+    QCOMPARE(window->preview()->toPlainText(), before);
     preferences.CheckNN()->setChecked(true);
-    QVERIFY(window->TextArea1()->toPlainText().contains("\nNN 75\n"));
+    QVERIFY(window->preview()->toPlainText().contains("\nNN 75\n"));
 }
 
 void PreviewRefreshTest::creatingTheWindowRebuildsNothing() {
@@ -201,7 +201,7 @@ void PreviewRefreshTest::creatingTheWindowRebuildsNothing() {
     PrefWindow& second = prefWindow();
     QVERIFY(second.tekinfButton(1)->isChecked());
     QVERIFY(!second.CheckTP()->isChecked());
-    QCOMPARE(window->TextArea1()->toPlainText(), stale);
+    QCOMPARE(window->preview()->toPlainText(), stale);
 }
 
 void PreviewRefreshTest::theNextPreferencesWindowRebuildsToo() {

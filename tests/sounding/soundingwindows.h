@@ -4,7 +4,7 @@
 #include "core/timerintervals.h"
 #include "openwindows.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "testseams.h"
 
 #include <QApplication>
@@ -68,10 +68,10 @@ inline QByteArray fieldworkSounding(int method, int rows = 6) {
 }
 
 // The sounding windows open now.
-inline QList<dataWindow*> openSoundingWindows() {
-    QList<dataWindow*> windows;
+inline QList<SoundingWindow*> openSoundingWindows() {
+    QList<SoundingWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<dataWindow*>(widget))
+        if (auto* window = qobject_cast<SoundingWindow*>(widget))
             windows << window;
     }
     return windows;
@@ -101,15 +101,15 @@ public:
     }
 
     // A new window on the record, shown as the browser shows it.
-    dataWindow* openWindow() const {
-        auto* window = new dataWindow;
+    SoundingWindow* openWindow() const {
+        auto* window = new SoundingWindow;
         window->setOKairaus(record);
         window->show();
         return window;
     }
 
     // The window becomes the active window.
-    static void activate(dataWindow& window) {
+    static void activate(SoundingWindow& window) {
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activation);
     }

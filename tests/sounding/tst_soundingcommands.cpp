@@ -43,12 +43,12 @@ QByteArray withRow(QByteArray file, int row, const QByteArray& line) {
     return file;
 }
 
-void save(dataWindow& window) {
-    Q_EMIT window.cMetroButton5()->Action();
+void save(SoundingWindow& window) {
+    Q_EMIT window.saveButton()->Action();
 }
 
 // Annotates row 0 (depth entry 1): soil type 1, comment 3 and a free text.
-void annotateFirstRow(dataWindow& window, const char* freeText = "silty, wet") {
+void annotateFirstRow(SoundingWindow& window, const char* freeText = "silty, wet") {
     window.syvyysPopup()->setCurrentIndex(1);
     window.maalajiPopup()->setCurrentIndex(1);
     window.kommenttiPopup()->setCurrentIndex(3);
@@ -150,7 +150,7 @@ void SoundingCommandsTest::annotationsAreSavedIntoTheirColumnsAndReadBack() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
     annotateFirstRow(*window);
     window->syvyysPopup()->setCurrentIndex(2); // row 2
@@ -166,7 +166,7 @@ void SoundingCommandsTest::annotationsAreSavedIntoTheirColumnsAndReadBack() {
     QCOMPARE(readBytes(sounding.path), expected);
     QVERIFY(seams.messages.shown.isEmpty());
     QVERIFY(!sounding.record->unsavedEdits);
-    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QVERIFY(!window->busyWheel()->isVisibleTo(window));
 
     Kairaus again;
     again.localFile = sounding.path;
@@ -186,7 +186,7 @@ void SoundingCommandsTest::choosingARowLoadsItsAnnotation() {
     QByteArray bytes = withRow(sixRows(), 0, fixedDataLine(20, 2, true, 12, 4, "kivinen"));
     bytes = withRow(bytes, 2, fixedDataLine(60, 2, true, 12, 4));
     SoundingOnDisk sounding(seams, bytes);
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
     window->syvyysPopup()->setCurrentIndex(1);
     QCOMPARE(window->maalajiPopup()->currentIndex(), 12);
@@ -214,7 +214,7 @@ void SoundingCommandsTest::freeTextIsStoredASecondAfterTheLastKeystroke() {
     QuickTimers timers;
     const seams::Override<TimerIntervals> quick(timers);
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     window->syvyysPopup()->setCurrentIndex(1);
 
     QTest::keyClicks(window->syvyysText(), "savinen");
@@ -223,7 +223,7 @@ void SoundingCommandsTest::freeTextIsStoredASecondAfterTheLastKeystroke() {
     QCOMPARE(sounding.record->tx[0], QString());
     QTRY_COMPARE(sounding.record->tx[0], QStringLiteral("savinen"));
     QVERIFY(sounding.record->tekla.contains(QStringLiteral("HM savinen")));
-    QVERIFY(window->TextArea1()->toPlainText().contains(QStringLiteral("HM savinen")));
+    QVERIFY(window->preview()->toPlainText().contains(QStringLiteral("HM savinen")));
 }
 
 void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst_data() {
@@ -239,7 +239,7 @@ void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     window->syvyysPopup()->setCurrentIndex(1);
     QTest::keyClicks(window->syvyysText(), "hiekka");
     QVERIFY(window->syvyysText_Timer()->isActive()); // a second has not passed
@@ -263,17 +263,17 @@ void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     const QByteArray damaged = "Ratapiha\r\n4021\r\n17\r\n"; // too short to be a sounding
     writeBytes(sounding.path, damaged);
     SoundingOnDisk::activate(*window);
     QVERIFY(!sounding.record->done());
-    QCOMPARE(window->TextField1(0)->text(), QString());
+    QCOMPARE(window->headerField(0)->text(), QString());
 
     save(*window);
     QCOMPARE(seams.messages.shown, QStringList{"The sounding is not complete and was not saved."});
     QCOMPARE(readBytes(sounding.path), damaged);
-    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QVERIFY(!window->busyWheel()->isVisibleTo(window));
 }
 
 void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
@@ -281,7 +281,7 @@ void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2, 20));
     const QByteArray before = readBytes(sounding.path);
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     annotateFirstRow(*window);
 
     {
@@ -293,7 +293,7 @@ void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
     QCOMPARE(QDir(QFileInfo(sounding.path).path()).entryList(QDir::Files),
              QStringList{"7_1_a.vornu"});
     QVERIFY(sounding.record->unsavedEdits);
-    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QVERIFY(!window->busyWheel()->isVisibleTo(window));
 
     // The message's closing activates the window: the annotation stays, and a later save
     // writes it.
@@ -308,9 +308,9 @@ void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     annotateFirstRow(*window);
-    dataWindow* other = sounding.openWindow(); // a second window on the same record
+    SoundingWindow* other = sounding.openWindow(); // a second window on the same record
 
     SoundingOnDisk::activate(*window);
     SoundingOnDisk::activate(*other);
@@ -328,28 +328,28 @@ void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated(
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
-    dataWindow* other = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
+    SoundingWindow* other = sounding.openWindow();
 
-    QTest::keyClicks(window->TextField1(3), " + JL");
+    QTest::keyClicks(window->headerField(3), " + JL");
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV + JL"));
 
-    Q_EMIT window->cMetroButton1()->Action(); // the edit is dropped
+    Q_EMIT window->refreshButton()->Action(); // the edit is dropped
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->TextField1(3)->text(), QStringLiteral("MV"));
+    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV"));
 }
 
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
-    QTest::keyClicks(window->TextField1(0), " (edited)");
+    SoundingWindow* window = sounding.openWindow();
+    QTest::keyClicks(window->headerField(0), " (edited)");
     annotateFirstRow(*window);
 
-    Q_EMIT window->cMetroButton1()->Action();
-    QCOMPARE(window->TextField1(0)->text(), fieldworkHeader[0]);
+    Q_EMIT window->refreshButton()->Action();
+    QCOMPARE(window->headerField(0)->text(), fieldworkHeader[0]);
     QCOMPARE(sounding.record->info[0], fieldworkHeader[0]);
     QCOMPARE(sounding.record->idata2[0], 0);
     QCOMPARE(sounding.record->tx[0], QString());
@@ -357,7 +357,7 @@ void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
     QCOMPARE(window->syvyysText()->text(), QString());
     QVERIFY(!sounding.record->unsavedEdits);
-    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QVERIFY(!window->busyWheel()->isVisibleTo(window));
     QCOMPARE(readBytes(sounding.path), sixRows());
 }
 
@@ -378,8 +378,8 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
-    dataWindow* other = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
+    SoundingWindow* other = sounding.openWindow();
     QVERIFY(window->windowTitle().contains(QStringLiteral("[*]")));
     QVERIFY(!window->isWindowModified() && !other->isWindowModified());
 
@@ -393,7 +393,7 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
     if (command == u"save")
         save(*window);
     else if (command == u"refresh")
-        Q_EMIT window->cMetroButton1()->Action();
+        Q_EMIT window->refreshButton()->Action();
     else
         Q_EMIT window->graph()->cMetroButton7()->Action();
     QVERIFY(!sounding.record->unsavedEdits);
@@ -407,15 +407,15 @@ void SoundingCommandsTest::windowReopenedAfterCloseWithoutSaveShowsTheMark() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    QPointer<dataWindow> closed = sounding.openWindow();
-    QTest::keyClicks(closed->TextField1(3), " + JL");
-    Q_EMIT closed->cMetroButton2()->Action();
+    QPointer<SoundingWindow> closed = sounding.openWindow();
+    QTest::keyClicks(closed->headerField(3), " + JL");
+    Q_EMIT closed->closeButton()->Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closed);
 
-    dataWindow* reopened = sounding.openWindow();
+    SoundingWindow* reopened = sounding.openWindow();
     SoundingOnDisk::activate(*reopened);
-    QCOMPARE(reopened->TextField1(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(reopened->headerField(3)->text(), QStringLiteral("MV + JL"));
     QVERIFY(reopened->isWindowModified());
     QCOMPARE(readBytes(sounding.path), sixRows()); // the values are not in the file
 }
@@ -427,17 +427,17 @@ void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
     dialogs.pdfPath = QDir(seams.folders.root()).filePath(QStringLiteral("sounding.pdf"));
     const seams::Override<PrintDialogs> printing(dialogs);
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     annotateFirstRow(*window);
     window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QTest::keyClicks(window->TextField1(0), " B");
+    QTest::keyClicks(window->headerField(0), " B");
 
-    const QStringList preview = window->TextArea1()->toPlainText().split(u'\n');
+    const QStringList preview = window->preview()->toPlainText().split(u'\n');
     const qsizetype row = preview.indexOf(QRegularExpression(QStringLiteral("^ +\\.20 .* Gr$")));
     QVERIFY2(row > 0, qPrintable(preview.join(u"\n")));
     QCOMPARE(preview.mid(row + 1, 2), QStringList({"HM Kommentti_3", "HM silty_wet"}));
 
-    Q_EMIT window->cMetroButton3()->Action();
+    Q_EMIT window->printButton()->Action();
     const QByteArray pdf = readBytes(dialogs.pdfPath);
     QVERIFY(pdf.startsWith("%PDF"));
     // The page draws no blanks; the printed lines follow each other.
@@ -452,10 +452,10 @@ void SoundingCommandsTest::configShowsThePreferencesOnTheirTeklaTab() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     prefWindow().TabPanel1()->setCurrentIndex(2);
 
-    Q_EMIT window->cMetroButton4()->Action();
+    Q_EMIT window->configButton()->Action();
     QVERIFY(prefWindow().isVisible());
     QCOMPARE(prefWindow().TabPanel1()->currentIndex(), 1);
 }
@@ -464,11 +464,11 @@ void SoundingCommandsTest::graphShowsTheGraphPage() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     window->syvyysPopup()->setCurrentIndex(1);
 
-    Q_EMIT window->cMetroButton6()->Action();
-    QCOMPARE(window->PagePanel1()->currentWidget(), window->graphPage());
+    Q_EMIT window->graphButton()->Action();
+    QCOMPARE(window->pages()->currentWidget(), window->graphPage());
     QCOMPARE(window->syvyysPopup()->currentIndex(), 1);
 }
 

@@ -1,8 +1,8 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
-#include "sounding/datawindow.h"
 #include "sounding/soundingedits.h"
+#include "sounding/soundingwindow.h"
 #include "storageserver.h"
 #include "web/gzip.h"
 #include "widgets/busywheel.h"
@@ -364,7 +364,7 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     openWebAndLocalJobs(opened, storage);
     const QByteArray file = soundingFile("", "12", "3");
     writeBytes(opened.dataFolder() + "/12_3_a.vornu", file);
-    dataWindow* window = opened.openSoundingWindow(4);
+    SoundingWindow* window = opened.openSoundingWindow(4);
     QVERIFY(window);
     QTest::keyClicks(window->TextField1(3), " + Liisa");
     storage.server.answer("full.php", "ok");

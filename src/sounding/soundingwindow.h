@@ -30,7 +30,7 @@ class cMetroButton;
 // the record holds edits not saved yet, which the title marks. Every edit goes at once into the
 // record and the preview; only Save writes the file. Closing the window saves nothing, and the
 // window is deleted.
-class dataWindow : public QWidget {
+class SoundingWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -43,7 +43,7 @@ public:
     static constexpr int commentEntries = 8;
     static constexpr int soilEntries = 57;
 
-    explicit dataWindow(QWidget* parent = nullptr);
+    explicit SoundingWindow(QWidget* parent = nullptr);
 
     // The sounding shown; none until the creator sets it.
     const KairausPtr& oKairaus() const { return moKairaus; }
@@ -58,32 +58,32 @@ public:
 
     // The window's controls. Page 0 of the page panel is the editor page; page 1, the graph
     // page, holds the chart's controls.
-    QStackedWidget* PagePanel1() const { return pagePanel1; }
-    QWidget* graphPage() const { return page1; }
+    QStackedWidget* pages() const { return mPages; }
+    QWidget* graphPage() const { return mGraphSheet; }
     // The chart and its controls on the graph page.
     GraphPage* graph() const { return mGraph; }
-    QLabel* Label1(int index) const;
-    QLineEdit* TextField1(int index) const;
+    QLabel* headerCaption(int index) const;
+    QLineEdit* headerField(int index) const;
     QComboBox* aloitusPopup() const { return mAloitusPopup; }
     QComboBox* lopetusPopup() const { return mLopetusPopup; }
-    QFrame* Rectangle1() const { return rectangle1; }
-    QPlainTextEdit* TextArea1() const { return textArea1; }
+    QFrame* previewFrame() const { return mPreviewFrame; }
+    QPlainTextEdit* preview() const { return mPreview; }
     QComboBox* syvyysPopup() const { return mSyvyysPopup; }
     QComboBox* maalajiPopup() const { return mMaalajiPopup; }
     QComboBox* kommenttiPopup() const { return mKommenttiPopup; }
     QLineEdit* syvyysText() const { return mSyvyysText; }
     BusyWheel* ProgressWheel2() const;
-    QFrame* Separator1() const { return separators[0]; }
-    QFrame* Separator2() const { return separators[1]; }
-    QFrame* Separator3() const { return separators[2]; }
-    QFrame* Separator4() const { return separators[3]; }
-    BusyWheel* ProgressWheel1() const { return progressWheel1; }
-    cMetroButton* cMetroButton1() const { return toolbar[0]; }
-    cMetroButton* cMetroButton2() const { return toolbar[1]; }
-    cMetroButton* cMetroButton3() const { return toolbar[2]; }
-    cMetroButton* cMetroButton4() const { return toolbar[3]; }
-    cMetroButton* cMetroButton5() const { return toolbar[4]; }
-    cMetroButton* cMetroButton6() const { return toolbar[5]; }
+    QFrame* rowEditorTopRule() const { return separators[0]; }
+    QFrame* rowEditorBottomRule() const { return separators[1]; }
+    QFrame* rowEditorRightRule() const { return separators[2]; }
+    QFrame* rowEditorLeftRule() const { return separators[3]; }
+    BusyWheel* busyWheel() const { return mBusyWheel; }
+    cMetroButton* refreshButton() const { return toolbar[0]; }
+    cMetroButton* closeButton() const { return toolbar[1]; }
+    cMetroButton* printButton() const { return toolbar[2]; }
+    cMetroButton* configButton() const { return toolbar[3]; }
+    cMetroButton* saveButton() const { return toolbar[4]; }
+    cMetroButton* graphButton() const { return toolbar[5]; }
     QTimer* syvyysText_Timer() { return &freeTextTimer; }
 
     // Refreshes every control from the record: the title, the depth list (its heading selected,
@@ -118,7 +118,7 @@ private:
     void drawGraph();
 
     // Header and start/stop editing.
-    void TextField1_TextChange(int index);
+    void headerFieldChanged(int index);
     void aloitusPopup_Change();
     void lopetusPopup_Change();
     // The user chose a code pop-up's entry, also the one it showed: the heading chosen for a
@@ -142,15 +142,15 @@ private:
 
     // Commands of the toolbars: Refresh, Close, Print, Config, Save and Graph on the editor
     // page; Refresh, Close and Info on the graph page.
-    void cMetroButton1_Action();
-    void cMetroButton2_Action();
-    void cMetroButton3_Action();
-    void cMetroButton4_Action();
-    void cMetroButton5_Action();
-    void cMetroButton6_Action();
-    void cMetroButton7_Action();
-    void cMetroButton8_Action();
-    void cMetroButton12_Action();
+    void refresh();
+    void closeWindow();
+    void printPreview();
+    void showPreferences();
+    void save();
+    void showGraph();
+    void refreshGraph();
+    void closeFromGraph();
+    void showEditor();
     // Reads the record again from its file and refreshes, the wheel shown meanwhile.
     void reload(BusyWheel* wheel);
 
@@ -165,21 +165,21 @@ private:
 
     KairausPtr moKairaus;
 
-    QStackedWidget* pagePanel1 = nullptr;
-    QWidget* page0 = nullptr;
-    QWidget* page1 = nullptr;
-    std::array<QLabel*, headerRows> label1{};
-    std::array<QLineEdit*, headerRows> textField1{};
+    QStackedWidget* mPages = nullptr;
+    QWidget* mEditorSheet = nullptr;
+    QWidget* mGraphSheet = nullptr;
+    std::array<QLabel*, headerRows> mHeaderCaptions{};
+    std::array<QLineEdit*, headerRows> mHeaderFields{};
     QComboBox* mAloitusPopup = nullptr;
     QComboBox* mLopetusPopup = nullptr;
-    QFrame* rectangle1 = nullptr;
-    QPlainTextEdit* textArea1 = nullptr;
+    QFrame* mPreviewFrame = nullptr;
+    QPlainTextEdit* mPreview = nullptr;
     QComboBox* mSyvyysPopup = nullptr;
     QComboBox* mMaalajiPopup = nullptr;
     QComboBox* mKommenttiPopup = nullptr;
     QLineEdit* mSyvyysText = nullptr;
     std::array<QFrame*, 4> separators{};
-    BusyWheel* progressWheel1 = nullptr;
+    BusyWheel* mBusyWheel = nullptr;
     GraphPage* mGraph = nullptr;
     std::array<cMetroButton*, 6> toolbar{};
     QTimer freeTextTimer;

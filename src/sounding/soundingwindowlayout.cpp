@@ -4,7 +4,7 @@
 #include "core/kielet.h"
 #include "core/soiltypenames.h"
 #include "graph/graphpage.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "widgets/anchors.h"
 #include "widgets/busywheel.h"
 #include "widgets/cmetrobutton.h"
@@ -34,7 +34,7 @@ struct HeaderRow {
     int digits; // 0: any text
 };
 
-const std::array<HeaderRow, dataWindow::headerRows> headerRowDesign{{
+const std::array<HeaderRow, SoundingWindow::headerRows> headerRowDesign{{
     {Kielet::loc_projectname, 0},
     {Kielet::loc_jobnumber, 16},
     {Kielet::loc_pointnumber, 16},
@@ -99,26 +99,26 @@ QFrame* separator(QWidget* parent, QRect designRect) {
 
 } // namespace
 
-void dataWindow::CreateControls() {
+void SoundingWindow::CreateControls() {
     auto* anchors = new Anchors(this, designSize);
-    pagePanel1 = new QStackedWidget(this);
-    page0 = new QWidget;
-    page1 = new QWidget;
-    pagePanel1->addWidget(page0);
-    pagePanel1->addWidget(page1);
-    pagePanel1->setCurrentIndex(0);
-    anchors->place(pagePanel1, QRect(QPoint(0, 0), designSize), allEdges);
+    mPages = new QStackedWidget(this);
+    mEditorSheet = new QWidget;
+    mGraphSheet = new QWidget;
+    mPages->addWidget(mEditorSheet);
+    mPages->addWidget(mGraphSheet);
+    mPages->setCurrentIndex(0);
+    anchors->place(mPages, QRect(QPoint(0, 0), designSize), allEdges);
 
     createHeaderRows(*anchors);
     createRowEditor(*anchors);
     createPreview(*anchors);
     createToolbar(*anchors);
-    mGraph = new GraphPage(page1);
+    mGraph = new GraphPage(mGraphSheet);
 
-    QWidget::setTabOrder(textField1.back(), mAloitusPopup);
+    QWidget::setTabOrder(mHeaderFields.back(), mAloitusPopup);
     QWidget::setTabOrder(mAloitusPopup, mLopetusPopup);
-    QWidget::setTabOrder(mLopetusPopup, textArea1);
-    QWidget::setTabOrder(textArea1, mSyvyysPopup);
+    QWidget::setTabOrder(mLopetusPopup, mPreview);
+    QWidget::setTabOrder(mPreview, mSyvyysPopup);
     QWidget::setTabOrder(mSyvyysPopup, mMaalajiPopup);
     QWidget::setTabOrder(mMaalajiPopup, mKommenttiPopup);
     QWidget::setTabOrder(mKommenttiPopup, mSyvyysText);
@@ -127,116 +127,120 @@ void dataWindow::CreateControls() {
     connectHandlers();
 }
 
-void dataWindow::createHeaderRows(Anchors& anchors) {
+void SoundingWindow::createHeaderRows(Anchors& anchors) {
     // Number fields take digits only; a validator, unlike an input mask, leaves the text the
     // program shows exactly as it is.
     for (int i = 0; i < headerRows; ++i) {
         const HeaderRow& design = headerRowDesign[i];
-        auto* label = new QLabel(design.caption(), page0);
+        auto* label = new QLabel(design.caption(), mEditorSheet);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         anchors.place(label, {20, 12 + 24 * i, 102, 20}, leftTop);
-        label1[i] = label;
+        mHeaderCaptions[i] = label;
 
-        QLineEdit* field = headerLikeField(page0, design.digits);
+        QLineEdit* field = headerLikeField(mEditorSheet, design.digits);
         anchors.place(field, {134, 11 + 24 * i, 147, 22}, leftTop);
-        textField1[i] = field;
+        mHeaderFields[i] = field;
         if (i > 0)
-            QWidget::setTabOrder(textField1[i - 1], field);
+            QWidget::setTabOrder(mHeaderFields[i - 1], field);
     }
 }
 
-void dataWindow::createRowEditor(Anchors& anchors) {
-    mSyvyysPopup = popupWithHeading(page0, Kielet::loc_syvyys());
+void SoundingWindow::createRowEditor(Anchors& anchors) {
+    mSyvyysPopup = popupWithHeading(mEditorSheet, Kielet::loc_syvyys());
     QFont bold = mSyvyysPopup->font();
     bold.setBold(true);
     mSyvyysPopup->setFont(bold);
     anchors.place(mSyvyysPopup, {13, 332, 80, 20}, leftBottom);
 
-    mMaalajiPopup = popupWithHeading(page0, Kielet::loc_maalaji());
+    mMaalajiPopup = popupWithHeading(mEditorSheet, Kielet::loc_maalaji());
     anchors.place(mMaalajiPopup, {25, 359, 244, 20}, leftBottom);
-    mKommenttiPopup = popupWithHeading(page0, Kielet::loc_kommentti());
+    mKommenttiPopup = popupWithHeading(mEditorSheet, Kielet::loc_kommentti());
     anchors.place(mKommenttiPopup, {25, 385, 244, 20}, leftBottom);
 
-    mSyvyysText = headerLikeField(page0, 0);
+    mSyvyysText = headerLikeField(mEditorSheet, 0);
     mSyvyysText->setPlaceholderText(QStringLiteral("Vapaa teksti"));
     anchors.place(mSyvyysText, {25, 412, 244, 22}, leftBottom);
 
     const std::array<QRect, 4> separatorRects{QRect(105, 331, 176, 4), QRect(13, 446, 268, 4),
                                               QRect(273, 333, 15, 115), QRect(11, 360, 4, 88)};
     for (std::size_t i = 0; i < separators.size(); ++i) {
-        separators[i] = separator(page0, separatorRects[i]);
+        separators[i] = separator(mEditorSheet, separatorRects[i]);
         anchors.place(separators[i], separatorRects[i], leftBottom);
     }
 
-    mAloitusPopup = popupWithHeading(page0, Kielet::loc_aloitustieto());
+    mAloitusPopup = popupWithHeading(mEditorSheet, Kielet::loc_aloitustieto());
     anchors.place(mAloitusPopup, {13, 461, 268, 22}, leftBottom);
-    mLopetusPopup = popupWithHeading(page0, Kielet::loc_lopetustieto());
+    mLopetusPopup = popupWithHeading(mEditorSheet, Kielet::loc_lopetustieto());
     anchors.place(mLopetusPopup, {13, 487, 268, 22}, leftBottom);
 }
 
-void dataWindow::createPreview(Anchors& anchors) {
-    rectangle1 = new QFrame(page0);
-    rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    rectangle1->setStyleSheet(
-        QStringLiteral("#Rectangle1 { background: #FFFCD5; border: 2px solid #0072E5; }"));
-    anchors.place(rectangle1, {293, 11, 697, 498}, allEdges);
+void SoundingWindow::createPreview(Anchors& anchors) {
+    mPreviewFrame = new QFrame(mEditorSheet);
+    mPreviewFrame->setObjectName(QStringLiteral("previewFrame"));
+    mPreviewFrame->setStyleSheet(
+        QStringLiteral("#previewFrame { background: #FFFCD5; border: 2px solid #0072E5; }"));
+    anchors.place(mPreviewFrame, {293, 11, 697, 498}, allEdges);
 
-    textArea1 = new QPlainTextEdit(page0);
-    textArea1->setReadOnly(true);
-    textArea1->setFrameShape(QFrame::NoFrame);
-    textArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mPreview = new QPlainTextEdit(mEditorSheet);
+    mPreview->setReadOnly(true);
+    mPreview->setFrameShape(QFrame::NoFrame);
+    mPreview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont courier(QStringLiteral("Courier"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPixelSize(14);
-    textArea1->setFont(courier);
-    QPalette colours = textArea1->palette();
+    mPreview->setFont(courier);
+    QPalette colours = mPreview->palette();
     colours.setColor(QPalette::Base, QColor(0xFF, 0xFC, 0xD5));
     colours.setColor(QPalette::Text, QColor(0x42, 0x42, 0x42));
-    textArea1->setPalette(colours);
-    anchors.place(textArea1, {323, 38, 647, 451}, allEdges);
+    mPreview->setPalette(colours);
+    anchors.place(mPreview, {323, 38, 647, 451}, allEdges);
 
-    progressWheel1 = new BusyWheel(page0);
-    progressWheel1->hide();
-    anchors.place(progressWheel1, {861, 601, 16, 18}, rightBottom);
+    mBusyWheel = new BusyWheel(mEditorSheet);
+    mBusyWheel->hide();
+    anchors.place(mBusyWheel, {861, 601, 16, 18}, rightBottom);
 }
 
-void dataWindow::createToolbar(Anchors& anchors) {
+void SoundingWindow::createToolbar(Anchors& anchors) {
     for (std::size_t i = 0; i < toolbar.size(); ++i) {
         const ToolbarButton& design = toolbarDesign[i];
-        cMetroButton* button = squareToolbarButton(page0, design.caption(), design.picture());
+        cMetroButton* button =
+            squareToolbarButton(mEditorSheet, design.caption(), design.picture());
         anchors.place(button, {design.left, toolbarTop, toolbarButtonSide, toolbarButtonSide},
                       design.locks);
         toolbar[i] = button;
     }
 }
 
-void dataWindow::connectHandlers() {
+void SoundingWindow::connectHandlers() {
     for (int i = 0; i < headerRows; ++i)
-        connect(textField1[i], &QLineEdit::textChanged, this,
-                [this, i] { TextField1_TextChange(i); });
-    connect(mAloitusPopup, &QComboBox::currentIndexChanged, this, &dataWindow::aloitusPopup_Change);
-    connect(mLopetusPopup, &QComboBox::currentIndexChanged, this, &dataWindow::lopetusPopup_Change);
-    connect(mSyvyysPopup, &QComboBox::currentIndexChanged, this, &dataWindow::syvyysPopup_Change);
-    connect(mMaalajiPopup, &QComboBox::currentIndexChanged, this, &dataWindow::maalajiPopup_Change);
+        connect(mHeaderFields[i], &QLineEdit::textChanged, this,
+                [this, i] { headerFieldChanged(i); });
+    connect(mAloitusPopup, &QComboBox::currentIndexChanged, this,
+            &SoundingWindow::aloitusPopup_Change);
+    connect(mLopetusPopup, &QComboBox::currentIndexChanged, this,
+            &SoundingWindow::lopetusPopup_Change);
+    connect(mSyvyysPopup, &QComboBox::currentIndexChanged, this,
+            &SoundingWindow::syvyysPopup_Change);
+    connect(mMaalajiPopup, &QComboBox::currentIndexChanged, this,
+            &SoundingWindow::maalajiPopup_Change);
     connect(mKommenttiPopup, &QComboBox::currentIndexChanged, this,
-            &dataWindow::kommenttiPopup_Change);
-    connect(mAloitusPopup, &QComboBox::activated, this, &dataWindow::aloitusPopup_Chosen);
-    connect(mLopetusPopup, &QComboBox::activated, this, &dataWindow::lopetusPopup_Chosen);
-    connect(mMaalajiPopup, &QComboBox::activated, this, &dataWindow::maalajiPopup_Chosen);
-    connect(mKommenttiPopup, &QComboBox::activated, this, &dataWindow::kommenttiPopup_Chosen);
-    connect(mSyvyysText, &QLineEdit::textChanged, this, &dataWindow::syvyysText_TextChange);
-    connect(&freeTextTimer, &QTimer::timeout, this, &dataWindow::syvyysText_Timer_Action);
+            &SoundingWindow::kommenttiPopup_Change);
+    connect(mAloitusPopup, &QComboBox::activated, this, &SoundingWindow::aloitusPopup_Chosen);
+    connect(mLopetusPopup, &QComboBox::activated, this, &SoundingWindow::lopetusPopup_Chosen);
+    connect(mMaalajiPopup, &QComboBox::activated, this, &SoundingWindow::maalajiPopup_Chosen);
+    connect(mKommenttiPopup, &QComboBox::activated, this, &SoundingWindow::kommenttiPopup_Chosen);
+    connect(mSyvyysText, &QLineEdit::textChanged, this, &SoundingWindow::syvyysText_TextChange);
+    connect(&freeTextTimer, &QTimer::timeout, this, &SoundingWindow::syvyysText_Timer_Action);
 
-    connect(toolbar[0], &cMetroButton::Action, this, &dataWindow::cMetroButton1_Action);
-    connect(toolbar[1], &cMetroButton::Action, this, &dataWindow::cMetroButton2_Action);
-    connect(toolbar[2], &cMetroButton::Action, this, &dataWindow::cMetroButton3_Action);
-    connect(toolbar[3], &cMetroButton::Action, this, &dataWindow::cMetroButton4_Action);
-    connect(toolbar[4], &cMetroButton::Action, this, &dataWindow::cMetroButton5_Action);
-    connect(toolbar[5], &cMetroButton::Action, this, &dataWindow::cMetroButton6_Action);
-    connect(mGraph->cMetroButton7(), &cMetroButton::Action, this, &dataWindow::cMetroButton7_Action);
-    connect(mGraph->cMetroButton8(), &cMetroButton::Action, this, &dataWindow::cMetroButton8_Action);
-    connect(mGraph->cMetroButton12(), &cMetroButton::Action, this,
-            &dataWindow::cMetroButton12_Action);
+    connect(toolbar[0], &cMetroButton::Action, this, &SoundingWindow::refresh);
+    connect(toolbar[1], &cMetroButton::Action, this, &SoundingWindow::closeWindow);
+    connect(toolbar[2], &cMetroButton::Action, this, &SoundingWindow::printPreview);
+    connect(toolbar[3], &cMetroButton::Action, this, &SoundingWindow::showPreferences);
+    connect(toolbar[4], &cMetroButton::Action, this, &SoundingWindow::save);
+    connect(toolbar[5], &cMetroButton::Action, this, &SoundingWindow::showGraph);
+    connect(mGraph->cMetroButton7(), &cMetroButton::Action, this, &SoundingWindow::refreshGraph);
+    connect(mGraph->cMetroButton8(), &cMetroButton::Action, this, &SoundingWindow::closeFromGraph);
+    connect(mGraph->cMetroButton12(), &cMetroButton::Action, this, &SoundingWindow::showEditor);
 }

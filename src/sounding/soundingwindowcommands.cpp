@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "core/seams.h"
 #include "prefs/prefwindow.h"
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 #include "web/soundingexchange.h"
 #include "widgets/busywheel.h"
 
@@ -22,15 +22,15 @@ constexpr int teklaTab = 1;
 
 } // namespace
 
-void dataWindow::cMetroButton1_Action() {
-    reload(progressWheel1);
+void SoundingWindow::refresh() {
+    reload(mBusyWheel);
 }
 
-void dataWindow::cMetroButton7_Action() {
+void SoundingWindow::refreshGraph() {
     reload(ProgressWheel2());
 }
 
-void dataWindow::reload(BusyWheel* wheel) {
+void SoundingWindow::reload(BusyWheel* wheel) {
     if (!moKairaus)
         return;
     const BusyWhile busy(wheel);
@@ -40,16 +40,16 @@ void dataWindow::reload(BusyWheel* wheel) {
     paivita();
 }
 
-void dataWindow::cMetroButton2_Action() {
+void SoundingWindow::closeWindow() {
     // Deleted once this handler has returned; nothing is saved and nothing is asked.
     close();
 }
 
-void dataWindow::cMetroButton8_Action() {
+void SoundingWindow::closeFromGraph() {
     close();
 }
 
-void dataWindow::cMetroButton3_Action() {
+void SoundingWindow::printPreview() {
     if (!moKairaus)
         return;
     const Kairaus& record = *moKairaus;
@@ -58,7 +58,7 @@ void dataWindow::cMetroButton3_Action() {
                                     record.info[12]});
 }
 
-void dataWindow::cMetroButton4_Action() {
+void SoundingWindow::showPreferences() {
     PrefWindow& preferences = prefWindow();
     preferences.show();
     preferences.raise();
@@ -66,7 +66,7 @@ void dataWindow::cMetroButton4_Action() {
     preferences.TabPanel1()->setCurrentIndex(teklaTab);
 }
 
-void dataWindow::cMetroButton5_Action() {
+void SoundingWindow::save() {
     if (!moKairaus)
         return;
     // Text typed just now goes into the file too.
@@ -78,7 +78,7 @@ void dataWindow::cMetroButton5_Action() {
             seams::get<Messages>().showMessage(Kielet::loc_drillingnotready());
             return;
         }
-        const BusyWhile busy(progressWheel1);
+        const BusyWhile busy(mBusyWheel);
         if (record.localFile.isEmpty()) {
             // A failed upload reports itself and keeps the edits marked as unsaved.
             if (soundingexchange::sendAllWeb(record, mainWindow().httpClient()))
@@ -91,10 +91,10 @@ void dataWindow::cMetroButton5_Action() {
     showUnsavedMark();
 }
 
-void dataWindow::cMetroButton6_Action() {
-    pagePanel1->setCurrentIndex(graphPageIndex);
+void SoundingWindow::showGraph() {
+    mPages->setCurrentIndex(graphPageIndex);
 }
 
-void dataWindow::cMetroButton12_Action() {
-    pagePanel1->setCurrentIndex(editorPage);
+void SoundingWindow::showEditor() {
+    mPages->setCurrentIndex(editorPage);
 }

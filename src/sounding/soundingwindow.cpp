@@ -1,4 +1,4 @@
-#include "sounding/datawindow.h"
+#include "sounding/soundingwindow.h"
 
 #include "browser/mainwindow.h"
 #include "core/messages.h"
@@ -62,7 +62,7 @@ void appendRows(QComboBox* popup, const CodeTable& table, int last) {
 
 } // namespace
 
-dataWindow::dataWindow(QWidget* parent)
+SoundingWindow::SoundingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
@@ -73,18 +73,18 @@ dataWindow::dataWindow(QWidget* parent)
     Event_Open();
     // A switched export option shows in the preview at once.
     connect(&prefWindowAnnouncer(), &PrefWindowAnnouncer::exportOptionChanged, this,
-            &dataWindow::showPreview);
+            &SoundingWindow::showPreview);
 }
 
-QLabel* dataWindow::Label1(int index) const {
-    return index >= 0 && index < headerRows ? label1[index] : nullptr;
+QLabel* SoundingWindow::headerCaption(int index) const {
+    return index >= 0 && index < headerRows ? mHeaderCaptions[index] : nullptr;
 }
 
-QLineEdit* dataWindow::TextField1(int index) const {
-    return index >= 0 && index < headerRows ? textField1[index] : nullptr;
+QLineEdit* SoundingWindow::headerField(int index) const {
+    return index >= 0 && index < headerRows ? mHeaderFields[index] : nullptr;
 }
 
-void dataWindow::Event_Open() {
+void SoundingWindow::Event_Open() {
     rivinpituus = fixedLineLength;
     const CodeTables& tables = mainWindow().tables;
     // Appending behind the selected heading changes no selection, so no handler runs.
@@ -94,14 +94,14 @@ void dataWindow::Event_Open() {
     appendRows(mMaalajiPopup, tables.maalaji, soilEntries - 1);
 }
 
-void dataWindow::setOKairaus(KairausPtr record) {
+void SoundingWindow::setOKairaus(KairausPtr record) {
     moKairaus = std::move(record);
     mGraph->setSounding(moKairaus);
     mGraph->selectStoredXAxis();
     paivita();
 }
 
-void dataWindow::paivita() {
+void SoundingWindow::paivita() {
     if (!moKairaus)
         return;
     commitPendingFreeText();
@@ -131,7 +131,7 @@ void dataWindow::paivita() {
         // own; it is built once, from the record as the controls leave it.
         const QScopedValueRollback filling(fillingControls, true);
         for (int line = 0; line < headerRows; ++line)
-            showKept(*textField1[line], moKairaus->info[line]);
+            showKept(*mHeaderFields[line], moKairaus->info[line]);
         select(mAloitusPopup, moKairaus->aodata1);
         select(mLopetusPopup, moKairaus->aodata2());
     }
@@ -140,35 +140,35 @@ void dataWindow::paivita() {
     shownRevision = moKairaus->revision();
 }
 
-void dataWindow::showPreview() {
+void SoundingWindow::showPreview() {
     if (!moKairaus)
         return;
     exporttext::doTekla(*moKairaus, liveExportSettings(), mainWindow().tables);
-    textArea1->setPlainText(moKairaus->tekla);
+    mPreview->setPlainText(moKairaus->tekla);
 }
 
-BusyWheel* dataWindow::ProgressWheel2() const {
+BusyWheel* SoundingWindow::ProgressWheel2() const {
     return mGraph->ProgressWheel2();
 }
 
-void dataWindow::drawGraph() {
+void SoundingWindow::drawGraph() {
     mGraph->drawGraph();
 }
 
-void dataWindow::TextField1_TextChange(int index) {
+void SoundingWindow::headerFieldChanged(int index) {
     if (!moKairaus)
         return;
-    if (soundingedits::storeHeaderLine(*moKairaus, index, textField1[index]->text()))
+    if (soundingedits::storeHeaderLine(*moKairaus, index, mHeaderFields[index]->text()))
         showUnsavedMark();
     if (fillingControls)
         return;
     // A record never read from its file keeps the text it had.
     if (moKairaus->avattu)
         exporttext::doTekla(*moKairaus, liveExportSettings(), mainWindow().tables);
-    textArea1->setPlainText(moKairaus->tekla);
+    mPreview->setPlainText(moKairaus->tekla);
 }
 
-void dataWindow::aloitusPopup_Change() {
+void SoundingWindow::aloitusPopup_Change() {
     if (!moKairaus)
         return;
     // A code without an entry shows the heading; showing it stores nothing.
@@ -179,7 +179,7 @@ void dataWindow::aloitusPopup_Change() {
         showPreview();
 }
 
-void dataWindow::lopetusPopup_Change() {
+void SoundingWindow::lopetusPopup_Change() {
     if (!moKairaus)
         return;
     if (soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
@@ -189,40 +189,40 @@ void dataWindow::lopetusPopup_Change() {
         showPreview();
 }
 
-void dataWindow::aloitusPopup_Chosen(int index) {
+void SoundingWindow::aloitusPopup_Chosen(int index) {
     if (moKairaus && soundingedits::storeStartCode(*moKairaus, index))
         showPreview();
 }
 
-void dataWindow::lopetusPopup_Chosen(int index) {
+void SoundingWindow::lopetusPopup_Chosen(int index) {
     if (moKairaus && soundingedits::storeStopCode(*moKairaus, index))
         showPreview();
 }
 
-void dataWindow::maalajiPopup_Chosen(int index) {
+void SoundingWindow::maalajiPopup_Chosen(int index) {
     if (!syvVaihtuu && moKairaus && soundingedits::storeSoilCode(*moKairaus, selectedRow(), index))
         showPreview();
 }
 
-void dataWindow::kommenttiPopup_Chosen(int index) {
+void SoundingWindow::kommenttiPopup_Chosen(int index) {
     if (!syvVaihtuu && moKairaus &&
         soundingedits::storeCommentCode(*moKairaus, selectedRow(), index))
         showPreview();
 }
 
-qsizetype dataWindow::selectedRow() const {
+qsizetype SoundingWindow::selectedRow() const {
     const QVariant tag = mSyvyysPopup->currentData();
     return tag.isValid() ? tag.value<qsizetype>() : -1;
 }
 
-void dataWindow::syvyysPopup_Change() {
+void SoundingWindow::syvyysPopup_Change() {
     if (!moKairaus)
         return;
     commitPendingFreeText();
     loadRow(selectedRow());
 }
 
-void dataWindow::loadRow(qsizetype row) {
+void SoundingWindow::loadRow(qsizetype row) {
     const Kairaus& record = *moKairaus;
     const bool held = soundingedits::holdsRow(record, row);
     // The load's own changes store nothing; the guard ends with the load, since a control given
@@ -236,7 +236,7 @@ void dataWindow::loadRow(qsizetype row) {
     freeTextRow = -1;
 }
 
-void dataWindow::maalajiPopup_Change() {
+void SoundingWindow::maalajiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
     if (soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
@@ -245,7 +245,7 @@ void dataWindow::maalajiPopup_Change() {
     showPreview();
 }
 
-void dataWindow::kommenttiPopup_Change() {
+void SoundingWindow::kommenttiPopup_Change() {
     if (syvVaihtuu || !moKairaus)
         return;
     if (soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
@@ -254,14 +254,14 @@ void dataWindow::kommenttiPopup_Change() {
     showPreview();
 }
 
-void dataWindow::syvyysText_TextChange() {
+void SoundingWindow::syvyysText_TextChange() {
     if (syvVaihtuu)
         return;
     freeTextRow = selectedRow();
     freeTextTimer.start(seams::get<TimerIntervals>().of(freeTextCommitDelay));
 }
 
-void dataWindow::syvyysText_Timer_Action() {
+void SoundingWindow::syvyysText_Timer_Action() {
     if (!moKairaus)
         return;
     if (soundingedits::storeFreeText(*moKairaus, freeTextRow, mSyvyysText->text()))
@@ -270,14 +270,14 @@ void dataWindow::syvyysText_Timer_Action() {
     showPreview();
 }
 
-void dataWindow::commitPendingFreeText() {
+void SoundingWindow::commitPendingFreeText() {
     if (!freeTextTimer.isActive())
         return;
     freeTextTimer.stop();
     syvyysText_Timer_Action();
 }
 
-void dataWindow::Event_Activate() {
+void SoundingWindow::Event_Activate() {
     if (!moKairaus)
         return;
     commitPendingFreeText();
@@ -290,7 +290,7 @@ void dataWindow::Event_Activate() {
         paivita();
 }
 
-void dataWindow::readRecordAgain() {
+void SoundingWindow::readRecordAgain() {
     // Taken before the read: a change made while the file is read is read at the next activation.
     const std::optional<FileStamp> stamp = FileStamp::of(moKairaus->localFile);
     bool read = false;
@@ -298,21 +298,21 @@ void dataWindow::readRecordAgain() {
     fileAsRead = read ? stamp : std::nullopt;
 }
 
-bool dataWindow::fileChangedSinceRead() const {
+bool SoundingWindow::fileChangedSinceRead() const {
     const std::optional<FileStamp> now = FileStamp::of(moKairaus->localFile);
     return !now || now != fileAsRead;
 }
 
-void dataWindow::showUnsavedMark() {
+void SoundingWindow::showUnsavedMark() {
     // The mark is the record's: every window on it shows it.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<dataWindow*>(widget);
+        auto* window = qobject_cast<SoundingWindow*>(widget);
         if (window && window->moKairaus == moKairaus)
             window->setWindowModified(moKairaus->unsavedEdits);
     }
 }
 
-void dataWindow::noticingMessages(const std::function<void()>& action) {
+void SoundingWindow::noticingMessages(const std::function<void()>& action) {
     NoticedMessages noticed(seams::get<Messages>());
     {
         const seams::Override<Messages> noticing(noticed);
@@ -321,13 +321,13 @@ void dataWindow::noticingMessages(const std::function<void()>& action) {
     messageClosingActivates = messageClosingActivates || noticed.shown;
 }
 
-bool dataWindow::event(QEvent* event) {
+bool SoundingWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
     return QWidget::event(event);
 }
 
-void dataWindow::showEvent(QShowEvent* event) {
+void SoundingWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A newly shown window reads its file at once, whether or not the platform makes it active.
     if (!event->spontaneous())

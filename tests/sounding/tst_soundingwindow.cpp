@@ -30,7 +30,7 @@ QStringList popupTexts(const QComboBox* popup) {
     return texts;
 }
 
-QComboBox* popupNamed(const dataWindow& window, const QString& name) {
+QComboBox* popupNamed(const SoundingWindow& window, const QString& name) {
     if (name == u"aloitusPopup")
         return window.aloitusPopup();
     if (name == u"lopetusPopup")
@@ -69,7 +69,7 @@ qint64 storedCode(const Kairaus& record, const QString& popup) {
 
 } // namespace
 
-class DataWindowTest : public QObject {
+class SoundingWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -107,10 +107,10 @@ private Q_SLOTS:
     void closingSavesNothingAndDeletesTheWindow();
 };
 
-void DataWindowTest::madeHiddenAtItsDesignSize() {
+void SoundingWindowTest::madeHiddenAtItsDesignSize() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     QVERIFY(window->isWindow());
     QVERIFY(!window->isVisible());
     QCOMPARE(window->size(), QSize(1000, 630));
@@ -121,17 +121,17 @@ void DataWindowTest::madeHiddenAtItsDesignSize() {
     QCOMPARE(window->rivinpituus, 103);
     QCOMPARE(window->graph()->zoom(), 1);
     QVERIFY(!window->syvVaihtuu);
-    QCOMPARE(window->PagePanel1()->count(), 2);
-    QCOMPARE(window->PagePanel1()->currentIndex(), 0);
-    QCOMPARE(window->PagePanel1()->widget(1), window->graphPage());
-    QVERIFY(!window->ProgressWheel1()->isVisibleTo(window));
+    QCOMPARE(window->pages()->count(), 2);
+    QCOMPARE(window->pages()->currentIndex(), 0);
+    QCOMPARE(window->pages()->widget(1), window->graphPage());
+    QVERIFY(!window->busyWheel()->isVisibleTo(window));
     QVERIFY(!window->syvyysText_Timer()->isActive());
-    QCOMPARE(window->Label1(12)->text(), QStringLiteral("Handler:"));
-    QCOMPARE(window->cMetroButton6()->Caption(), QStringLiteral("Graph"));
+    QCOMPARE(window->headerCaption(12)->text(), QStringLiteral("Handler:"));
+    QCOMPARE(window->graphButton()->Caption(), QStringLiteral("Graph"));
     QCOMPARE(window->syvyysText()->placeholderText(), QStringLiteral("Vapaa teksti"));
 }
 
-void DataWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
+void SoundingWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("entries");
@@ -152,7 +152,7 @@ void DataWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
                                << mainWindow().tables.maalaji.text(56);
 }
 
-void DataWindowTest::popupsListTheirTablesBehindTheirHeadings() {
+void SoundingWindowTest::popupsListTheirTablesBehindTheirHeadings() {
     QFETCH(QString, popup);
     QFETCH(QString, heading);
     QFETCH(int, entries);
@@ -160,7 +160,7 @@ void DataWindowTest::popupsListTheirTablesBehindTheirHeadings() {
     QFETCH(QString, last);
     TestSeams seams;
     WindowsCleanedUp cleanup;
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     const QComboBox* shown = popupNamed(*window, popup);
 
     const QStringList texts = popupTexts(shown);
@@ -171,7 +171,7 @@ void DataWindowTest::popupsListTheirTablesBehindTheirHeadings() {
     QCOMPARE(shown->currentIndex(), 0);
 }
 
-void DataWindowTest::xAxisFollowsThePreference_data() {
+void SoundingWindowTest::xAxisFollowsThePreference_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<qint64>("axis");
 
@@ -182,7 +182,7 @@ void DataWindowTest::xAxisFollowsThePreference_data() {
     QTest::newRow("not a number: depth") << "time" << qint64(0);
 }
 
-void DataWindowTest::xAxisFollowsThePreference() {
+void SoundingWindowTest::xAxisFollowsThePreference() {
     QFETCH(QString, stored);
     QFETCH(qint64, axis);
     TestSeams seams;
@@ -192,13 +192,13 @@ void DataWindowTest::xAxisFollowsThePreference() {
         EasyPrefs::SetPrefString(QStringLiteral("xaxis"), stored);
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
 
-    const dataWindow* window = sounding.openWindow();
+    const SoundingWindow* window = sounding.openWindow();
     QVERIFY(window->graph()->xButton(int(axis))->isChecked());
     if (!stored.isNull())
         QCOMPARE(EasyPrefs::GetPrefString(QStringLiteral("xaxis"), QString()), stored);
 }
 
-void DataWindowTest::refreshShowsEveryFieldOfEachMethod_data() {
+void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("methodName");
 
@@ -210,13 +210,13 @@ void DataWindowTest::refreshShowsEveryFieldOfEachMethod_data() {
     QTest::newRow("TR") << 6 << "Tärykairaus";
 }
 
-void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
+void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QFETCH(int, method);
     QFETCH(QString, methodName);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(method));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     // What the user left in the editors goes with the refresh.
     window->syvyysPopup()->setCurrentIndex(1);
 
@@ -239,10 +239,10 @@ void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QCOMPARE(window->syvyysText()->text(), QString());
 
     QVERIFY(!sounding.record->tekla.isEmpty());
-    QCOMPARE(window->TextArea1()->toPlainText(),
+    QCOMPARE(window->preview()->toPlainText(),
              QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    for (int line = 0; line < dataWindow::headerRows; ++line)
-        QCOMPARE(window->TextField1(line)->text(), fieldworkHeader[line]);
+    for (int line = 0; line < SoundingWindow::headerRows; ++line)
+        QCOMPARE(window->headerField(line)->text(), fieldworkHeader[line]);
     QCOMPARE(window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
     QCOMPARE(window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
     // Showing the record stored nothing in it.
@@ -250,17 +250,17 @@ void DataWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QCOMPARE(readBytes(sounding.path), fieldworkSounding(method));
 }
 
-void DataWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
+void SoundingWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu"));
-    QTest::keyClicks(window->TextField1(3), "X");
+    QTest::keyClicks(window->headerField(3), "X");
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
 }
 
-void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
+void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
     QTest::addColumn<bool>("avattu");
     QTest::addColumn<bool>("previewRebuilt");
 
@@ -268,42 +268,42 @@ void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
     QTest::newRow("never opened") << false << false;
 }
 
-void DataWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
+void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
     QFETCH(bool, avattu);
     QFETCH(bool, previewRebuilt);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     sounding.record->avattu = avattu;
     const QString before = sounding.record->tekla;
 
-    QLineEdit* point = window->TextField1(2);
+    QLineEdit* point = window->headerField(2);
     point->selectAll();
     QTest::keyClicks(point, "88");
     QCOMPARE(sounding.record->info[2], QStringLiteral("88"));
     QVERIFY(sounding.record->unsavedEdits);
     QCOMPARE(sounding.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
     QCOMPARE(sounding.record->tekla == before, !previewRebuilt);
-    QCOMPARE(window->TextArea1()->toPlainText(),
+    QCOMPARE(window->preview()->toPlainText(),
              QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void DataWindowTest::numberFieldsTakeDigitsOnly() {
+void SoundingWindowTest::numberFieldsTakeDigitsOnly() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
-    QLineEdit* job = window->TextField1(1);
+    QLineEdit* job = window->headerField(1);
     job->clear();
     QTest::keyClicks(job, "12a3456789012345678");
     QCOMPARE(job->text(), QStringLiteral("1234567890123456"));
-    QLineEdit* startDepth = window->TextField1(7);
+    QLineEdit* startDepth = window->headerField(7);
     startDepth->clear();
     QTest::keyClicks(startDepth, "123456");
     QCOMPARE(sounding.record->info[7], QStringLiteral("1234"));
-    QLineEdit* date = window->TextField1(8);
+    QLineEdit* date = window->headerField(8);
     date->clear();
     QTest::keyClicks(date, "15.6., klo 9");
     QCOMPARE(sounding.record->info[8], QStringLiteral("15.6., klo 9"));
@@ -315,7 +315,7 @@ void DataWindowTest::numberFieldsTakeDigitsOnly() {
     QCOMPARE(sounding.record->info[1], QStringLiteral("40-21b"));
 }
 
-void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
+void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("read");
     QTest::addColumn<int>("backspaces"); // below 0: undone after
@@ -343,7 +343,7 @@ void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
         << "1234567890123456";
 }
 
-void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
+void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     QFETCH(int, line);
     QFETCH(QString, read);
     QFETCH(int, backspaces);
@@ -352,8 +352,8 @@ void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, withHeaderLine(line, read));
-    dataWindow* window = sounding.openWindow();
-    QLineEdit* field = window->TextField1(line);
+    SoundingWindow* window = sounding.openWindow();
+    QLineEdit* field = window->headerField(line);
     // A value read from the file is shown and kept as it is.
     QCOMPARE(field->text(), read);
     QCOMPARE(sounding.record->info[line], read);
@@ -368,7 +368,7 @@ void DataWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     QCOMPARE(sounding.record->info[line], stored);
 }
 
-void DataWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
+void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
     QTest::addColumn<bool>("freeText");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
@@ -381,17 +381,17 @@ void DataWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
                                << "savinenhiekka";
 }
 
-void DataWindowTest::pastedLineEndsAreNeitherShownNorStored() {
+void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     QFETCH(bool, freeText);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     if (freeText)
         window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QLineEdit* field = freeText ? window->syvyysText() : window->TextField1(0);
+    QLineEdit* field = freeText ? window->syvyysText() : window->headerField(0);
     field->clear();
     QGuiApplication::clipboard()->setText(pasted);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
@@ -404,7 +404,7 @@ void DataWindowTest::pastedLineEndsAreNeitherShownNorStored() {
         QCOMPARE(sounding.record->info[0], shown);
 }
 
-void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
+void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
     QTest::addColumn<QString>("popup");
     QTest::addColumn<bool>("focused");
 
@@ -414,13 +414,13 @@ void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
     }
 }
 
-void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
+void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
     QFETCH(QString, popup);
     QFETCH(bool, focused);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->syvyysPopup()->setCurrentIndex(1); // the first data row
@@ -444,7 +444,7 @@ void DataWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
     QCOMPARE(turned->hasFocus(), focused);
 }
 
-void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero_data() {
+void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero_data() {
     QTest::addColumn<QString>("popup");
     QTest::addColumn<qint64>("before");
     QTest::addColumn<qint64>("chosen"); // the code the heading stores
@@ -455,14 +455,14 @@ void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero_data() {
     QTest::newRow("comment") << "kommenttiPopup" << qint64(9) << qint64(0);
 }
 
-void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
+void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QFETCH(QString, popup);
     QFETCH(qint64, before);
     QFETCH(qint64, chosen);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, codesWithoutEntries());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     window->syvyysPopup()->setCurrentIndex(1); // the first data row
     QComboBox* choice = popupNamed(*window, popup);
     QCOMPARE(choice->currentIndex(), 0);
@@ -483,7 +483,7 @@ void DataWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QCOMPARE(line.split(u',').value(24), popup == u"kommenttiPopup" ? "0" : "9");
 }
 
-void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed_data() {
+void SoundingWindowTest::startAndStopChoicesAreStoredAndPreviewed_data() {
     QTest::addColumn<bool>("stop");
     QTest::addColumn<int>("index");
     QTest::addColumn<qint64>("stored");
@@ -500,7 +500,7 @@ void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed_data() {
                                                       << "-1 KK";
 }
 
-void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
+void SoundingWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
     QFETCH(bool, stop);
     QFETCH(int, index);
     QFETCH(qint64, stored);
@@ -509,21 +509,21 @@ void DataWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     QVERIFY(sounding.record->tekla.contains(previewHasNot));
 
     (stop ? window->lopetusPopup() : window->aloitusPopup())->setCurrentIndex(index);
     QCOMPARE(stop ? sounding.record->aodata2() : sounding.record->aodata1, stored);
     QVERIFY(sounding.record->unsavedEdits);
-    QVERIFY(window->TextArea1()->toPlainText().contains(previewHas));
-    QVERIFY(!window->TextArea1()->toPlainText().contains(previewHasNot));
+    QVERIFY(window->preview()->toPlainText().contains(previewHas));
+    QVERIFY(!window->preview()->toPlainText().contains(previewHasNot));
 }
 
-void DataWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
+void SoundingWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, codesWithoutEntries());
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
     QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
     QCOMPARE(window->lopetusPopup()->currentIndex(), 0);
@@ -542,7 +542,7 @@ void DataWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
     QCOMPARE(sounding.record->idata3[0], 9);
 }
 
-void DataWindowTest::controlsFollowTheWindowsEdges_data() {
+void SoundingWindowTest::controlsFollowTheWindowsEdges_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("headerField");
     QTest::addColumn<QRect>("depthPopup");
@@ -569,7 +569,7 @@ void DataWindowTest::controlsFollowTheWindowsEdges_data() {
         << QRect(1061, 671, 16, 18) << QRect(293, 11, 897, 568) << QRect(323, 38, 847, 521);
 }
 
-void DataWindowTest::controlsFollowTheWindowsEdges() {
+void SoundingWindowTest::controlsFollowTheWindowsEdges() {
     QFETCH(QSize, size);
     QFETCH(QRect, headerField);
     QFETCH(QRect, depthPopup);
@@ -582,37 +582,37 @@ void DataWindowTest::controlsFollowTheWindowsEdges() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
     window->resize(size);
-    QCOMPARE(window->PagePanel1()->geometry(), QRect(QPoint(0, 0), size));
-    QCOMPARE(window->TextField1(12)->geometry(), headerField);
+    QCOMPARE(window->pages()->geometry(), QRect(QPoint(0, 0), size));
+    QCOMPARE(window->headerField(12)->geometry(), headerField);
     QCOMPARE(window->syvyysPopup()->geometry(), depthPopup);
     QCOMPARE(window->lopetusPopup()->geometry(), stopPopup);
-    QCOMPARE(window->cMetroButton5()->geometry(), saveButton);
-    QCOMPARE(window->cMetroButton6()->geometry(), graphButton);
-    QCOMPARE(window->ProgressWheel1()->geometry(), busyWheel);
-    QCOMPARE(window->Rectangle1()->geometry(), frame);
-    QCOMPARE(window->TextArea1()->geometry(), preview);
+    QCOMPARE(window->saveButton()->geometry(), saveButton);
+    QCOMPARE(window->graphButton()->geometry(), graphButton);
+    QCOMPARE(window->busyWheel()->geometry(), busyWheel);
+    QCOMPARE(window->previewFrame()->geometry(), frame);
+    QCOMPARE(window->preview()->geometry(), preview);
 }
 
-void DataWindowTest::showingReadsTheFileAtOnce() {
+void SoundingWindowTest::showingReadsTheFileAtOnce() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    auto* window = new dataWindow;
+    auto* window = new SoundingWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
-    QCOMPARE(window->TextField1(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(window->headerField(0)->text(), QStringLiteral("As read first"));
 
     writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
     QCOMPARE(sounding.record->info[0], QStringLiteral("Changed on disk"));
-    QCOMPARE(window->TextField1(0)->text(), QStringLiteral("Changed on disk"));
+    QCOMPARE(window->headerField(0)->text(), QStringLiteral("Changed on disk"));
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
-void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
+void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<QString>("projectAfter");
 
@@ -620,29 +620,29 @@ void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
     QTest::newRow("a typed header line is kept") << true << "As read firstX";
 }
 
-void DataWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
+void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
     QFETCH(bool, edited);
     QFETCH(QString, projectAfter);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
 
     if (edited) {
-        window->TextField1(0)->end(false);
-        QTest::keyClicks(window->TextField1(0), "X");
+        window->headerField(0)->end(false);
+        QTest::keyClicks(window->headerField(0), "X");
     }
     sounding.record->setFName(QStringLiteral("renamed.vornu"));
     writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     SoundingOnDisk::activate(*window);
 
     QCOMPARE(sounding.record->info[0], projectAfter);
-    QCOMPARE(window->TextField1(0)->text(), projectAfter);
+    QCOMPARE(window->headerField(0)->text(), projectAfter);
     QCOMPARE(sounding.record->unsavedEdits, edited);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]"))); // refreshed
 }
 
-void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data() {
+void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QByteArray>("project"); // in the file after the change
     QTest::addColumn<bool>("read");
@@ -658,21 +658,21 @@ void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_
 
 // An activation reads only what may have changed on disk; a change made to the record in memory
 // shows whether it did.
-void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt() {
+void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt() {
     QFETCH(QString, change);
     QFETCH(QByteArray, project);
     QFETCH(bool, read);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     SoundingOnDisk::activate(*window); // the platform's activation right after the showing
     const std::filesystem::path file(QFile::encodeName(sounding.path).toStdString());
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
 
     if (change == u"save") {
-        QTest::keyClicks(window->TextField1(0), "X");
-        Q_EMIT window->cMetroButton5()->Action();
+        QTest::keyClicks(window->headerField(0), "X");
+        Q_EMIT window->saveButton()->Action();
         QCOMPARE(readBytes(sounding.path), soundingFileBytes(project));
     } else if (change != u"none") {
         writeBytes(sounding.path, soundingFileBytes(project));
@@ -684,36 +684,36 @@ void DataWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt(
     SoundingOnDisk::activate(*window);
     QCOMPARE(sounding.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
     QCOMPARE(sounding.record->info[0], read ? QString::fromUtf8(project) : held);
-    QCOMPARE(window->TextField1(0)->text(), sounding.record->info[0]);
+    QCOMPARE(window->headerField(0)->text(), sounding.record->info[0]);
 
-    Q_EMIT window->cMetroButton1()->Action(); // Refresh always reads
+    Q_EMIT window->refreshButton()->Action(); // Refresh always reads
     QCOMPARE(sounding.record->info[3], QString());
     QCOMPARE(sounding.record->info[0], QString::fromUtf8(project));
-    QCOMPARE(window->TextField1(0)->text(), QString::fromUtf8(project));
+    QCOMPARE(window->headerField(0)->text(), QString::fromUtf8(project));
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
-void DataWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
+void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     QVERIFY(QFile::remove(sounding.path));
 
     SoundingOnDisk::activate(*window);
     QVERIFY(seams.messages.shown.isEmpty());
-    QCOMPARE(window->TextField1(0)->text(), QString());
+    QCOMPARE(window->headerField(0)->text(), QString());
     QCOMPARE(window->syvyysPopup()->count(), 1);
     QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
     QCOMPARE(window->lopetusPopup()->currentIndex(), 6);
     QVERIFY(!QFile::exists(sounding.path));
 }
 
-void DataWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {
+void SoundingWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    dataWindow* window = sounding.openWindow();
+    SoundingWindow* window = sounding.openWindow();
     QVERIFY(QFile::remove(sounding.path));
     QVERIFY(QDir().mkpath(sounding.path)); // the file can no longer be read
 
@@ -725,15 +725,15 @@ void DataWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {
     QCOMPARE(seams.messages.shown.size(), 2);
 }
 
-void DataWindowTest::closingSavesNothingAndDeletesTheWindow() {
+void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
     const QByteArray before = readBytes(sounding.path);
-    QPointer<dataWindow> window = sounding.openWindow();
-    QTest::keyClicks(window->TextField1(0), "X");
+    QPointer<SoundingWindow> window = sounding.openWindow();
+    QTest::keyClicks(window->headerField(0), "X");
 
-    Q_EMIT window->cMetroButton2()->Action();
+    Q_EMIT window->closeButton()->Action();
     QVERIFY(window); // not deleted inside its own handler
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
@@ -742,5 +742,5 @@ void DataWindowTest::closingSavesNothingAndDeletesTheWindow() {
     QVERIFY(sounding.record->info[0].endsWith(u'X')); // the record lives on
 }
 
-QTEST_MAIN(DataWindowTest)
-#include "tst_datawindow.moc"
+QTEST_MAIN(SoundingWindowTest)
+#include "tst_soundingwindow.moc"
