@@ -92,23 +92,23 @@ void GraphPage::createToolbar() {
         anchors->place(button, {designs[i].left, 520, 100, 100}, designs[i].locks);
         toolbar[i] = button;
     }
-    connect(toolbar[2], &cMetroButton::Action, this, &GraphPage::cMetroButton9_Action);
-    connect(toolbar[3], &cMetroButton::Action, this, &GraphPage::cMetroButton10_Action);
-    connect(toolbar[4], &cMetroButton::Action, this, &GraphPage::cMetroButton11_Action);
+    connect(toolbar[2], &cMetroButton::Action, this, &GraphPage::zoomIn);
+    connect(toolbar[3], &cMetroButton::Action, this, &GraphPage::zoomOut);
+    connect(toolbar[4], &cMetroButton::Action, this, &GraphPage::zoomFit);
 
-    progressWheel2 = new BusyWheel(page);
-    anchors->place(progressWheel2, {861, 602, 16, 18}, A::Right | A::Bottom);
-    progressWheel2->hide();
+    mGraphWheel = new BusyWheel(page);
+    anchors->place(mGraphWheel, {861, 602, 16, 18}, A::Right | A::Bottom);
+    mGraphWheel->hide();
 }
 
 void GraphPage::createChoices() {
     QWidget* page = qobject_cast<QWidget*>(parent());
-    groupBox2 = new QGroupBox(Kielet::loc_xaxel(), page);
-    anchors->place(groupBox2, {546, 520, 108, 100}, A::Left | A::Bottom);
+    mXAxisBox = new QGroupBox(Kielet::loc_xaxel(), page);
+    anchors->place(mXAxisBox, {546, 520, 108, 100}, A::Left | A::Bottom);
     auto* group = new QButtonGroup(this);
     const std::array<QString, 2> captions{QStringLiteral("(m)"), QStringLiteral("(s)")};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(captions[std::size_t(i)], groupBox2);
+        auto* button = new QRadioButton(captions[std::size_t(i)], mXAxisBox);
         // Places inside the group box, given in page coordinates by the design.
         anchors->place(button, {566 - 546, 548 + 35 * i - 520, 48, 20}, {});
         group->addButton(button, i);
@@ -199,20 +199,20 @@ void GraphPage::showScrollBar(bool shown) {
     scrollBar->setVisible(shown);
 }
 
-void GraphPage::cMetroButton9_Action() {
+void GraphPage::zoomIn() {
     viewport.zoomIn();
     showScrollBar(true);
     drawGraph();
 }
 
-void GraphPage::cMetroButton10_Action() {
+void GraphPage::zoomOut() {
     viewport.zoomOut();
     if (viewport.zoom() == ChartViewport::smallestZoom)
         showScrollBar(false);
     drawGraph();
 }
 
-void GraphPage::cMetroButton11_Action() {
+void GraphPage::zoomFit() {
     viewport.zoomOneToOne();
     showScrollBar(false);
     drawGraph();

@@ -53,21 +53,21 @@ public:
 
     GraphCanvas* graphMBS() const { return canvas; }
     QScrollBar* HScrollBar() const { return scrollBar; }
-    cMetroButton* cMetroButton7() const { return toolbar[0]; }  // refresh
-    cMetroButton* cMetroButton8() const { return toolbar[1]; }  // close
-    cMetroButton* cMetroButton9() const { return toolbar[2]; }  // zoom in
-    cMetroButton* cMetroButton10() const { return toolbar[3]; } // zoom out
-    cMetroButton* cMetroButton11() const { return toolbar[4]; } // zoom 1/1
-    cMetroButton* cMetroButton12() const { return toolbar[5]; } // info
-    QGroupBox* GroupBox2() const { return groupBox2; }
+    cMetroButton* refreshButton() const { return toolbar[0]; } // refresh
+    cMetroButton* closeButton() const { return toolbar[1]; }   // close
+    cMetroButton* zoomInButton() const { return toolbar[2]; }  // zoom in
+    cMetroButton* zoomOutButton() const { return toolbar[3]; } // zoom out
+    cMetroButton* zoomFitButton() const { return toolbar[4]; } // zoom 1/1
+    cMetroButton* infoButton() const { return toolbar[5]; }    // info
+    QGroupBox* xAxisBox() const { return mXAxisBox; }
     // The x-axis members 0 and 1 and the series switches 0 to 4; null for another index.
     QRadioButton* xButton(int index) const;
     QCheckBox* CheckLayer(int index) const;
-    BusyWheel* ProgressWheel2() const { return progressWheel2; }
+    BusyWheel* graphWheel() const { return mGraphWheel; }
 
-    void cMetroButton9_Action();
-    void cMetroButton10_Action();
-    void cMetroButton11_Action();
+    void zoomIn();
+    void zoomOut();
+    void zoomFit();
     void xButton_Action(int index);
     void CheckLayer_Action();
     bool graphMBS_MouseDown(int x);
@@ -89,9 +89,9 @@ private:
     GraphCanvas* canvas;
     QScrollBar* scrollBar;
     std::array<cMetroButton*, 6> toolbar{};
-    QGroupBox* groupBox2 = nullptr;
+    QGroupBox* mXAxisBox = nullptr;
     std::array<QRadioButton*, 2> xButtons{};
     std::array<QCheckBox*, seriesSwitches> checkLayers{};
-    BusyWheel* progressWheel2 = nullptr;
+    BusyWheel* mGraphWheel = nullptr;
     bool zoomResizing = false; // the zoom is changing the canvas's height
 };

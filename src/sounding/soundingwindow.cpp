@@ -147,8 +147,8 @@ void SoundingWindow::showPreview() {
     mPreview->setPlainText(moKairaus->tekla);
 }
 
-BusyWheel* SoundingWindow::ProgressWheel2() const {
-    return mGraph->ProgressWheel2();
+BusyWheel* SoundingWindow::graphWheel() const {
+    return mGraph->graphWheel();
 }
 
 void SoundingWindow::drawGraph() {

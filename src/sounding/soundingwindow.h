@@ -72,7 +72,7 @@ public:
     QComboBox* maalajiPopup() const { return mMaalajiPopup; }
     QComboBox* kommenttiPopup() const { return mKommenttiPopup; }
     QLineEdit* syvyysText() const { return mSyvyysText; }
-    BusyWheel* ProgressWheel2() const;
+    BusyWheel* graphWheel() const;
     QFrame* rowEditorTopRule() const { return separators[0]; }
     QFrame* rowEditorBottomRule() const { return separators[1]; }
     QFrame* rowEditorRightRule() const { return separators[2]; }

@@ -27,7 +27,7 @@ void SoundingWindow::refresh() {
 }
 
 void SoundingWindow::refreshGraph() {
-    reload(ProgressWheel2());
+    reload(graphWheel());
 }
 
 void SoundingWindow::reload(BusyWheel* wheel) {

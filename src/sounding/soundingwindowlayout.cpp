@@ -240,7 +240,7 @@ void SoundingWindow::connectHandlers() {
     connect(toolbar[3], &cMetroButton::Action, this, &SoundingWindow::showPreferences);
     connect(toolbar[4], &cMetroButton::Action, this, &SoundingWindow::save);
     connect(toolbar[5], &cMetroButton::Action, this, &SoundingWindow::showGraph);
-    connect(mGraph->cMetroButton7(), &cMetroButton::Action, this, &SoundingWindow::refreshGraph);
-    connect(mGraph->cMetroButton8(), &cMetroButton::Action, this, &SoundingWindow::closeFromGraph);
-    connect(mGraph->cMetroButton12(), &cMetroButton::Action, this, &SoundingWindow::showEditor);
+    connect(mGraph->refreshButton(), &cMetroButton::Action, this, &SoundingWindow::refreshGraph);
+    connect(mGraph->closeButton(), &cMetroButton::Action, this, &SoundingWindow::closeFromGraph);
+    connect(mGraph->infoButton(), &cMetroButton::Action, this, &SoundingWindow::showEditor);
 }

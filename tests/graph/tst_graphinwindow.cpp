@@ -21,7 +21,7 @@ private Q_SLOTS:
         SoundingOnDisk sounding(seams, fieldworkSounding(1, 30));
         SoundingWindow* window = sounding.openWindow();
         GraphPage* graph = window->graph();
-        QCOMPARE(graph->ProgressWheel2(), window->ProgressWheel2());
+        QCOMPARE(graph->graphWheel(), window->graphWheel());
         QVERIFY(graph->chart());
         QCOMPARE(graph->chart()->layers.front().data.size(), 30);
         QCOMPARE(graph->CheckLayer(0)->text(), QStringLiteral("Force (kN)"));
@@ -33,7 +33,7 @@ private Q_SLOTS:
         QCOMPARE(graph->graphMBS()->size(), QSize(1200, 585));
         QCOMPARE(graph->chart()->size, QSize(1200, 585));
 
-        graph->cMetroButton12()->Action();
+        graph->infoButton()->Action();
         QCOMPARE(window->pages()->currentIndex(), 0);
     }
 

@@ -30,9 +30,9 @@ struct PageFixture {
     }
 
     void zoomTo(int zoom) {
-        graph->cMetroButton11_Action();
+        graph->zoomFit();
         for (int i = 1; i < zoom; ++i)
-            graph->cMetroButton9_Action();
+            graph->zoomIn();
     }
 
     TestSeams seams;
@@ -74,17 +74,17 @@ private Q_SLOTS:
         QCOMPARE(graph.graphMBS()->geometry(), QRect(0, 0, 1000, 515));
         QVERIFY(graph.HScrollBar()->isHidden());
         QCOMPARE(graph.HScrollBar()->maximum(), 0);
-        QCOMPARE(graph.cMetroButton9()->geometry(), QRect(226, 520, 100, 100));
-        QCOMPARE(graph.cMetroButton12()->geometry(), QRect(889, 520, 100, 100));
-        QCOMPARE(graph.cMetroButton9()->Caption(), QStringLiteral("Zoom In"));
+        QCOMPARE(graph.zoomInButton()->geometry(), QRect(226, 520, 100, 100));
+        QCOMPARE(graph.infoButton()->geometry(), QRect(889, 520, 100, 100));
+        QCOMPARE(graph.zoomInButton()->Caption(), QStringLiteral("Zoom In"));
         QVERIFY(graph.xButton(0)->isChecked());
         QCOMPARE(graph.CheckLayer(4)->geometry(), QRect(666, 600, 190, 20));
         QVERIFY(!graph.xButton(2) && !graph.CheckLayer(5) && !graph.CheckLayer(-1));
 
         fixture.page.resize(1200, 700);
         QCOMPARE(graph.graphMBS()->geometry(), QRect(0, 0, 1200, 585));
-        QCOMPARE(graph.cMetroButton9()->geometry(), QRect(226, 590, 100, 100));
-        QCOMPARE(graph.cMetroButton12()->geometry(), QRect(1089, 590, 100, 100));
+        QCOMPARE(graph.zoomInButton()->geometry(), QRect(226, 590, 100, 100));
+        QCOMPARE(graph.infoButton()->geometry(), QRect(1089, 590, 100, 100));
         QCOMPARE(graph.CheckLayer(0)->geometry(), QRect(666, 590, 390, 20));
         QCOMPARE(graph.chart()->size, QSize(1200, 585)); // the chart follows the canvas
     }
@@ -93,33 +93,33 @@ private Q_SLOTS:
         PageFixture fixture;
         GraphPage& graph = *fixture.graph;
         for (int i = 0; i < 12; ++i)
-            graph.cMetroButton9_Action();
+            graph.zoomIn();
         QCOMPARE(graph.zoom(), 10);
         QVERIFY(!graph.HScrollBar()->isHidden());
         QCOMPARE(graph.graphMBS()->height(), 500);
         QCOMPARE(graph.chart()->size, QSize(10000, 500));
 
         const chart::Recipe* before = graph.chart();
-        graph.cMetroButton9_Action(); // at 10: stays, drawn anew
+        graph.zoomIn(); // at 10: stays, drawn anew
         QCOMPARE(graph.zoom(), 10);
         QVERIFY(graph.chart() != before);
 
         for (int i = 0; i < 12; ++i)
-            graph.cMetroButton10_Action();
+            graph.zoomOut();
         QCOMPARE(graph.zoom(), 1);
         QVERIFY(graph.HScrollBar()->isHidden());
         QCOMPARE(graph.graphMBS()->height(), 515);
 
-        graph.cMetroButton11_Action(); // at 1: nothing moves
+        graph.zoomFit(); // at 1: nothing moves
         QCOMPARE(graph.graphMBS()->height(), 515);
-        graph.cMetroButton9_Action();
-        graph.cMetroButton9_Action();
-        graph.cMetroButton11_Action();
+        graph.zoomIn();
+        graph.zoomIn();
+        graph.zoomFit();
         QCOMPARE(graph.zoom(), 1);
         QCOMPARE(graph.graphMBS()->height(), 515);
 
         // The height the zoom gave the canvas survives a resize.
-        graph.cMetroButton9_Action();
+        graph.zoomIn();
         fixture.page.resize(1000, 700);
         QCOMPARE(graph.graphMBS()->height(), 570);
     }
@@ -149,11 +149,11 @@ private Q_SLOTS:
         fixture.zoomTo(from);
         const int before = counting.asked;
         if (button == 9)
-            graph.cMetroButton9_Action();
+            graph.zoomIn();
         else if (button == 10)
-            graph.cMetroButton10_Action();
+            graph.zoomOut();
         else
-            graph.cMetroButton11_Action();
+            graph.zoomFit();
         QTEST(graph.zoom(), "to");
         QCOMPARE(counting.asked - before, 1);
         QCOMPARE(graph.chart()->size, QSize(1000 * graph.zoom(), graph.graphMBS()->height()));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         page.resize(GraphPage::designSize);
         auto* graph = new GraphPage(&page);
         graph->drawGraph();
-        graph->cMetroButton9_Action();
+        graph->zoomIn();
         graph->CheckLayer(0)->click();
         QVERIFY(!graph->chart());
         QVERIFY(graph->graphMBS()->grab().toImage().allGray());

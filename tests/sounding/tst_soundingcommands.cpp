@@ -395,7 +395,7 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
     else if (command == u"refresh")
         Q_EMIT window->refreshButton()->Action();
     else
-        Q_EMIT window->graph()->cMetroButton7()->Action();
+        Q_EMIT window->graph()->refreshButton()->Action();
     QVERIFY(!sounding.record->unsavedEdits);
     QVERIFY(!window->isWindowModified());
     QVERIFY(!other->isWindowModified());
