@@ -41,7 +41,7 @@ std::array<ExportSettings, 4> exportSettings() {
     settings[1].checkTarkka = false;
     settings[2].layout = settings[3].layout = ExportLayout::Infra;
     settings[3].checkiHM = settings[3].forceInKg = true;
-    settings[3].comboiKJ1 = QStringLiteral("EUREF-FIN");
+    settings[3].coordinateSystem = QStringLiteral("EUREF-FIN");
     return settings;
 }
 

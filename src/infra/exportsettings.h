@@ -40,6 +40,6 @@ struct ExportSettings {
     bool checkiGR = true;   // write the "GR" line
     bool checkiHM = false;  // Infra: comment lines before each data line
     bool forceInKg = false; // CheckKGKN member 1 ("kg") on: weight-sounding load in kilograms
-    QString comboiKJ1;      // coordinate system of the "KJ" line
-    QString comboiKJ2;      // height system of the "KJ" line
+    QString coordinateSystem; // coordinate system of the "KJ" line
+    QString heightSystem;     // height system of the "KJ" line
 };

@@ -51,7 +51,8 @@ QStringList infraHeaderLines(const Kairaus& record, const ExportSettings& settin
     QStringList lines;
     if (settings.checkiFO)
         lines << QStringLiteral("FO 2.2 Vornu-Viewer 2");
-    lines << QStringLiteral("KJ ") + kjkys(settings.comboiKJ1) + u' ' + kjkys(settings.comboiKJ2);
+    lines << QStringLiteral("KJ ") + kjkys(settings.coordinateSystem) + u' ' +
+                 kjkys(settings.heightSystem);
     if (settings.checkiOM)
         lines << QStringLiteral("OM ") + viivat(firstBlankToUnderscore(settings.textiOM));
     if (settings.checkiOR)

@@ -97,8 +97,8 @@ ExportSettings PrefWindow::exportSettings() const {
     settings.checkiGR = checkiGR->isChecked();
     settings.checkiHM = checkiHM->isChecked();
     settings.forceInKg = isOn(forceUnit, 1);
-    settings.comboiKJ1 = comboiKJ1->currentText();
-    settings.comboiKJ2 = comboiKJ2->currentText();
+    settings.coordinateSystem = coordinateSystem->currentText();
+    settings.heightSystem = heightSystem->currentText();
     return settings;
 }
 

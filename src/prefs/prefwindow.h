@@ -32,19 +32,19 @@ public:
     explicit PrefWindow(QWidget* parent = nullptr);
 
     // The tab panel: Config, Tekla, Infra.
-    QTabWidget* TabPanel1() const { return tabPanel1; }
+    QTabWidget* Tabs() const { return tabs; }
 
     // Config tab.
-    QFrame* Separator1() const { return separator1; }
-    QLabel* Label3() const { return label3; }
+    QFrame* ProbeSeparator() const { return probeSeparator; }
+    QLabel* RodWeightLabel() const { return rodWeightLabel; }
     QLineEdit* TextTanko() const { return textTanko; }
-    QLabel* Label5() const { return label5; }
-    QLabel* Label4() const { return label4; }
+    QLabel* RodWeightUnit() const { return rodWeightUnit; }
+    QLabel* ConeAreaLabel() const { return coneAreaLabel; }
     QLineEdit* TextKarki() const { return textKarki; }
-    QLabel* Label6() const { return label6; }
-    QFrame* Separator2() const { return separator2; }
-    QGroupBox* GroupBox1() const { return groupBox1; }
-    QGroupBox* GroupBox2() const { return groupBox2; }
+    QLabel* ConeAreaUnit() const { return coneAreaUnit; }
+    QFrame* DeviceSeparator() const { return deviceSeparator; }
+    QGroupBox* DeviceBox() const { return deviceBox; }
+    QGroupBox* FileFormatBox() const { return fileFormatBox; }
     QCheckBox* CheckSaveTo() const { return checkSaveTo; }
     FolderButton* CanvasFolderButton() const { return canvasFolderButton; }
     QLabel* savePath() const { return savePathLabel; }
@@ -65,7 +65,7 @@ public:
     QLineEdit* TextNN() const { return textNN; }
     QCheckBox* CheckKN() const { return checkKN; }
     QLineEdit* TextKN() const { return textKN; }
-    QLabel* Label7() const { return label7; }
+    QLabel* HalfTurnLabel() const { return halfTurnLabel; }
     QLineEdit* TextKN2() const { return textKN2; }
     QCheckBox* CheckHM() const { return checkHM; }
     QCheckBox* CheckTarkka() const { return checkTarkka; }
@@ -80,11 +80,11 @@ public:
     QCheckBox* CheckiLA() const { return checkiLA; }
     QCheckBox* CheckiGR() const { return checkiGR; }
     QCheckBox* CheckiHM() const { return checkiHM; }
-    QLabel* Label10() const { return label10; }
-    QLabel* Label8() const { return label8; }
-    QComboBox* ComboiKJ1() const { return comboiKJ1; }
-    QLabel* Label9() const { return label9; }
-    QComboBox* ComboiKJ2() const { return comboiKJ2; }
+    QLabel* ForceUnitLabel() const { return forceUnitLabel; }
+    QLabel* CoordinateSystemLabel() const { return coordinateSystemLabel; }
+    QComboBox* CoordinateSystem() const { return coordinateSystem; }
+    QLabel* HeightSystemLabel() const { return heightSystemLabel; }
+    QComboBox* HeightSystem() const { return heightSystem; }
 
     // The export settings as the controls show them now.
     ExportSettings exportSettings() const;
@@ -120,19 +120,19 @@ private:
     bool shownThisRun = false;
 
     Anchors* anchors = nullptr;
-    QTabWidget* tabPanel1 = nullptr;
+    QTabWidget* tabs = nullptr;
 
-    QFrame* separator1 = nullptr;
-    QLabel* label3 = nullptr;
+    QFrame* probeSeparator = nullptr;
+    QLabel* rodWeightLabel = nullptr;
     QLineEdit* textTanko = nullptr;
-    QLabel* label5 = nullptr;
-    QLabel* label4 = nullptr;
+    QLabel* rodWeightUnit = nullptr;
+    QLabel* coneAreaLabel = nullptr;
     QLineEdit* textKarki = nullptr;
-    QLabel* label6 = nullptr;
-    QFrame* separator2 = nullptr;
-    QGroupBox* groupBox1 = nullptr;
+    QLabel* coneAreaUnit = nullptr;
+    QFrame* deviceSeparator = nullptr;
+    QGroupBox* deviceBox = nullptr;
     QButtonGroup* loggerGeneration = nullptr;
-    QGroupBox* groupBox2 = nullptr;
+    QGroupBox* fileFormatBox = nullptr;
     QButtonGroup* textLayout = nullptr;
     QCheckBox* checkSaveTo = nullptr;
     FolderButton* canvasFolderButton = nullptr;
@@ -145,7 +145,7 @@ private:
     QLineEdit* textNN = nullptr;
     QCheckBox* checkKN = nullptr;
     QLineEdit* textKN = nullptr;
-    QLabel* label7 = nullptr;
+    QLabel* halfTurnLabel = nullptr;
     QLineEdit* textKN2 = nullptr;
     QCheckBox* checkHM = nullptr;
     QCheckBox* checkTarkka = nullptr;
@@ -159,12 +159,12 @@ private:
     QCheckBox* checkiLA = nullptr;
     QCheckBox* checkiGR = nullptr;
     QCheckBox* checkiHM = nullptr;
-    QLabel* label10 = nullptr;
+    QLabel* forceUnitLabel = nullptr;
     QButtonGroup* forceUnit = nullptr;
-    QLabel* label8 = nullptr;
-    QComboBox* comboiKJ1 = nullptr;
-    QLabel* label9 = nullptr;
-    QComboBox* comboiKJ2 = nullptr;
+    QLabel* coordinateSystemLabel = nullptr;
+    QComboBox* coordinateSystem = nullptr;
+    QLabel* heightSystemLabel = nullptr;
+    QComboBox* heightSystem = nullptr;
 };
 
 // The one preferences window, created hidden and loaded on first use; after the user closes it

@@ -95,67 +95,67 @@ void PrefWindow::Layout() {
 
 void PrefWindow::CreateControls() {
     anchors = new Anchors(this, QSize(designWidth, designHeight));
-    tabPanel1 = new QTabWidget(this);
-    anchors->place(tabPanel1, {0, 0, designWidth, designHeight},
+    tabs = new QTabWidget(this);
+    anchors->place(tabs, {0, 0, designWidth, designHeight},
                    Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     const auto addSheet = [this](const QString& title) {
         auto* page = new QWidget;
-        tabPanel1->addTab(page, title);
-        return new TabSheet(page, tabPanel1);
+        tabs->addTab(page, title);
+        return new TabSheet(page, tabs);
     };
     createConfigTab(addSheet(Kielet::loc_config()));
     createTeklaTab(addSheet(Kielet::loc_tekla()));
     createInfraTab(addSheet(Kielet::loc_infra()));
-    tabPanel1->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
 }
 
 void PrefWindow::createConfigTab(QWidget* sheet) {
     const Anchors::Locks fixed = Anchors::Left | Anchors::Top;
 
-    separator1 = newSeparator(sheet);
-    anchors->place(separator1, {11, 92, 200, 4}, fixed);
-    label3 = newLabel(Kielet::loc_tangonpaino(), sheet);
-    anchors->place(label3, {11, 109, 108, 20}, fixed);
+    probeSeparator = newSeparator(sheet);
+    anchors->place(probeSeparator, {11, 92, 200, 4}, fixed);
+    rodWeightLabel = newLabel(Kielet::loc_tangonpaino(), sheet);
+    anchors->place(rodWeightLabel, {11, 109, 108, 20}, fixed);
     textTanko = newDigitsField(QStringLiteral("6"), sheet);
     anchors->place(textTanko, {123, 108, 45, 22}, fixed);
-    label5 = newLabel(Kielet::loc_tangonpaino1(), sheet);
-    anchors->place(label5, {172, 109, 50, 20}, fixed);
-    label4 = newLabel(Kielet::loc_karjenpintaala(), sheet);
-    anchors->place(label4, {11, 141, 108, 20}, fixed);
+    rodWeightUnit = newLabel(Kielet::loc_tangonpaino1(), sheet);
+    anchors->place(rodWeightUnit, {172, 109, 50, 20}, fixed);
+    coneAreaLabel = newLabel(Kielet::loc_karjenpintaala(), sheet);
+    anchors->place(coneAreaLabel, {11, 141, 108, 20}, fixed);
     textKarki = newDigitsField(QStringLiteral("16"), sheet);
     anchors->place(textKarki, {123, 140, 45, 22}, fixed);
-    label6 = newLabel(Kielet::loc_karjenpintaala1(), sheet);
-    anchors->place(label6, {172, 141, 50, 20}, fixed);
-    separator2 = newSeparator(sheet);
-    anchors->place(separator2, {11, 173, 200, 4}, fixed);
+    coneAreaUnit = newLabel(Kielet::loc_karjenpintaala1(), sheet);
+    anchors->place(coneAreaUnit, {172, 141, 50, 20}, fixed);
+    deviceSeparator = newSeparator(sheet);
+    anchors->place(deviceSeparator, {11, 173, 200, 4}, fixed);
 
-    const QRect box1(11, 189, 200, 91);
-    groupBox1 = new QGroupBox(Kielet::loc_device(), sheet);
-    anchors->place(groupBox1, box1, fixed);
+    const QRect deviceRect(11, 189, 200, 91);
+    deviceBox = new QGroupBox(Kielet::loc_device(), sheet);
+    anchors->place(deviceBox, deviceRect, fixed);
     loggerGeneration = new QButtonGroup(this);
-    anchors->place(newMember(loggerGeneration, 0, Kielet::loc_vornu2(), groupBox1),
-                   inBox({24, 217, 167, 20}, box1), fixed);
-    anchors->place(newMember(loggerGeneration, 1, Kielet::loc_vornu1(), groupBox1),
-                   inBox({24, 249, 167, 20}, box1), fixed);
+    anchors->place(newMember(loggerGeneration, 0, Kielet::loc_vornu2(), deviceBox),
+                   inBox({24, 217, 167, 20}, deviceRect), fixed);
+    anchors->place(newMember(loggerGeneration, 1, Kielet::loc_vornu1(), deviceBox),
+                   inBox({24, 249, 167, 20}, deviceRect), fixed);
 
-    const QRect box2(11, 292, 197, 61);
-    groupBox2 = new QGroupBox(QStringLiteral("Tiedostomuoto"), sheet);
-    anchors->place(groupBox2, box2, fixed);
+    const QRect fileFormatRect(11, 292, 197, 61);
+    fileFormatBox = new QGroupBox(QStringLiteral("Tiedostomuoto"), sheet);
+    anchors->place(fileFormatBox, fileFormatRect, fixed);
     textLayout = new QButtonGroup(this);
-    anchors->place(newMember(textLayout, 0, Kielet::loc_tekla(), groupBox2),
-                   inBox({21, 320, 72, 20}, box2), fixed);
-    anchors->place(newMember(textLayout, 1, Kielet::loc_infra(), groupBox2),
-                   inBox({107, 320, 72, 20}, box2), fixed);
+    anchors->place(newMember(textLayout, 0, Kielet::loc_tekla(), fileFormatBox),
+                   inBox({21, 320, 72, 20}, fileFormatRect), fixed);
+    anchors->place(newMember(textLayout, 1, Kielet::loc_infra(), fileFormatBox),
+                   inBox({107, 320, 72, 20}, fileFormatRect), fixed);
 
     // A save-folder choice that the window keeps but does not show.
-    checkSaveTo = newCheckBox(Kielet::loc_teklatofolder(), groupBox2);
-    anchors->place(checkSaveTo, inBox({21, 352, 132, 20}, box2), fixed);
+    checkSaveTo = newCheckBox(Kielet::loc_teklatofolder(), fileFormatBox);
+    anchors->place(checkSaveTo, inBox({21, 352, 132, 20}, fileFormatRect), fixed);
     checkSaveTo->hide();
-    canvasFolderButton = new FolderButton(groupBox2);
-    anchors->place(canvasFolderButton, inBox({174, 350, 24, 24}, box2), fixed);
+    canvasFolderButton = new FolderButton(fileFormatBox);
+    anchors->place(canvasFolderButton, inBox({174, 350, 24, 24}, fileFormatRect), fixed);
     canvasFolderButton->hide();
-    savePathLabel = newLabel(QString(), groupBox2);
-    anchors->place(savePathLabel, inBox({21, 371, 177, 20}, box2), fixed);
+    savePathLabel = newLabel(QString(), fileFormatBox);
+    anchors->place(savePathLabel, inBox({21, 371, 177, 20}, fileFormatRect), fixed);
     savePathLabel->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
     QPalette grey = savePathLabel->palette();
     grey.setColor(QPalette::WindowText, QColor(127, 127, 127));
@@ -180,8 +180,8 @@ void PrefWindow::createTeklaTab(QWidget* sheet) {
     anchors->place(checkKN, {20, 125, 100, 20}, fixed);
     textKN = newTextField(QStringLiteral("1.20"), sheet, Qt::AlignRight);
     anchors->place(textKN, {139, 124, 49, 22}, fixed);
-    label7 = newLabel(Kielet::loc_painokairaniskut(), sheet);
-    anchors->place(label7, {20, 146, 114, 20}, fixed);
+    halfTurnLabel = newLabel(Kielet::loc_painokairaniskut(), sheet);
+    anchors->place(halfTurnLabel, {20, 146, 114, 20}, fixed);
     textKN2 = newTextField(QStringLiteral("-2"), sheet, Qt::AlignRight);
     anchors->place(textKN2, {139, 145, 49, 22}, fixed);
     checkHM = newCheckBox(Kielet::loc_hmennensyvyytta(), sheet);
@@ -214,18 +214,18 @@ void PrefWindow::createInfraTab(QWidget* sheet) {
     checkiHM->setToolTip(commentOrderTip);
     anchors->place(checkiHM, {20, 170, 188, 20}, fixed);
 
-    label10 = newLabel(QStringLiteral("PA voima:"), sheet);
-    anchors->place(label10, {20, 192, 67, 20}, fixed);
+    forceUnitLabel = newLabel(QStringLiteral("PA voima:"), sheet);
+    anchors->place(forceUnitLabel, {20, 192, 67, 20}, fixed);
     forceUnit = new QButtonGroup(this);
     anchors->place(newMember(forceUnit, 0, QStringLiteral("kN"), sheet), {97, 192, 49, 20}, fixed);
     anchors->place(newMember(forceUnit, 1, QStringLiteral("kg"), sheet), {158, 192, 39, 20}, fixed);
 
-    label8 = newLabel(Kielet::loc_koordinaattijarjestelma(), sheet);
-    anchors->place(label8, {20, 231, 188, 20}, fixed);
-    comboiKJ1 = newSystemCombo(coordinateSystems, sheet);
-    anchors->place(comboiKJ1, {20, 253, 188, 20}, fixed);
-    label9 = newLabel(Kielet::loc_korkeusjarjestelma(), sheet);
-    anchors->place(label9, {20, 280, 188, 20}, fixed);
-    comboiKJ2 = newSystemCombo(heightSystems, sheet);
-    anchors->place(comboiKJ2, {20, 302, 188, 20}, fixed);
+    coordinateSystemLabel = newLabel(Kielet::loc_koordinaattijarjestelma(), sheet);
+    anchors->place(coordinateSystemLabel, {20, 231, 188, 20}, fixed);
+    coordinateSystem = newSystemCombo(coordinateSystems, sheet);
+    anchors->place(coordinateSystem, {20, 253, 188, 20}, fixed);
+    heightSystemLabel = newLabel(Kielet::loc_korkeusjarjestelma(), sheet);
+    anchors->place(heightSystemLabel, {20, 280, 188, 20}, fixed);
+    heightSystem = newSystemCombo(heightSystems, sheet);
+    anchors->place(heightSystem, {20, 302, 188, 20}, fixed);
 }

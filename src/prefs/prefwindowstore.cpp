@@ -103,8 +103,8 @@ QList<StoredControl> storedControls(const PrefWindow& window) {
         {"infLA", window.CheckiLA(), on},
         {"infPK", window.CheckiPK(), on},
         {"infHM", window.CheckiHM(), off},
-        {"textKJ1", window.ComboiKJ1(), ""},
-        {"textKJ2", window.ComboiKJ2(), ""},
+        {"textKJ1", window.CoordinateSystem(), ""},
+        {"textKJ2", window.HeightSystem(), ""},
         {"savePath", window.savePath(), ""},
         {"saveTo", window.CheckSaveTo(), off},
     };

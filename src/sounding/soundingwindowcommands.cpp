@@ -63,7 +63,7 @@ void SoundingWindow::showPreferences() {
     preferences.show();
     preferences.raise();
     preferences.activateWindow();
-    preferences.TabPanel1()->setCurrentIndex(teklaTab);
+    preferences.Tabs()->setCurrentIndex(teklaTab);
 }
 
 void SoundingWindow::save() {

@@ -277,8 +277,8 @@ void TeklaBuilderTest::headerWithEveryLine() {
     settings.textNN = QStringLiteral("75");
     settings.textiOM = QStringLiteral("Firma Oy Ab");
     settings.textiOR = QStringLiteral("Tilaaja");
-    settings.comboiKJ1 = QStringLiteral("ETRS-GK25");
-    settings.comboiKJ2 = QStringLiteral("N2000");
+    settings.coordinateSystem = QStringLiteral("ETRS-GK25");
+    settings.heightSystem = QStringLiteral("N2000");
 
     const QString rows = "     1.00    .037    0  P \r\n";
     QCOMPARE(*teklaText(record, settings, tables),
@@ -496,8 +496,8 @@ void TeklaBuilderTest::soundingFiles_data() {
     ExportSettings hammerInfra;
     hammerInfra.layout = ExportLayout::Infra;
     hammerInfra.checkiHM = true;
-    hammerInfra.comboiKJ1 = QStringLiteral("ETRS-GK25");
-    hammerInfra.comboiKJ2 = QStringLiteral("N2000");
+    hammerInfra.coordinateSystem = QStringLiteral("ETRS-GK25");
+    hammerInfra.heightSystem = QStringLiteral("N2000");
     hammerInfra.textiOM = QStringLiteral("Firma Oy Ab");
     hammerInfra.textiOR = QStringLiteral("Tilaaja");
     QTest::newRow("press-hammer sounding, Infra")

@@ -83,8 +83,8 @@ QStringList fieldsOf(const ExportSettings& s) {
             "checkiGR=" + flag(s.checkiGR),
             "checkiHM=" + flag(s.checkiHM),
             "forceInKg=" + flag(s.forceInKg),
-            "comboiKJ1=" + s.comboiKJ1,
-            "comboiKJ2=" + s.comboiKJ2};
+            "coordinateSystem=" + s.coordinateSystem,
+            "heightSystem=" + s.heightSystem};
 }
 
 // What a first closing writes when nothing was changed, but for the window's frame.
@@ -183,8 +183,8 @@ QList<SettingControl> settingControls(PrefWindow& window) {
         box("CheckiGR", window.CheckiGR()),
         box("CheckiHM", window.CheckiHM()),
         choice("CheckKGKN", &PrefWindow::CheckKGKN),
-        combo("ComboiKJ1", window.ComboiKJ1()),
-        combo("ComboiKJ2", window.ComboiKJ2()),
+        combo("CoordinateSystem", window.CoordinateSystem()),
+        combo("HeightSystem", window.HeightSystem()),
     };
 }
 
@@ -262,8 +262,8 @@ void PrefWindowTest::freshStoreGivesTheDefaults() {
     QVERIFY(window.VirudEersion(0)->isChecked());
     QVERIFY(!window.VirudEersion(1)->isChecked());
     QVERIFY(window.CheckKGKN(0)->isChecked());
-    QCOMPARE(window.ComboiKJ1()->currentIndex(), -1);
-    QCOMPARE(window.ComboiKJ2()->currentIndex(), -1);
+    QCOMPARE(window.CoordinateSystem()->currentIndex(), -1);
+    QCOMPARE(window.HeightSystem()->currentIndex(), -1);
     QVERIFY(!window.CheckSaveTo()->isChecked());
     QCOMPARE(window.savePath()->text(), QString());
     QCOMPARE(window.tekinfButton(2), nullptr);
@@ -328,8 +328,8 @@ void PrefWindowTest::changedControlsReachTheNextBuild() {
     window.TextKN2()->setText("");
     window.TextTanko()->setText("8");
     window.TextiOM()->setText("Firma Oy Ab");
-    window.ComboiKJ1()->setEditText("ETRS-GK25");
-    window.ComboiKJ2()->setCurrentIndex(4);
+    window.CoordinateSystem()->setEditText("ETRS-GK25");
+    window.HeightSystem()->setCurrentIndex(4);
     window.CheckiGR()->setChecked(false);
     window.CheckKGKN(1)->click();
 
@@ -342,8 +342,8 @@ void PrefWindowTest::changedControlsReachTheNextBuild() {
     expected.textKN2 = "";
     expected.textTanko = "8";
     expected.textiOM = "Firma Oy Ab";
-    expected.comboiKJ1 = "ETRS-GK25";
-    expected.comboiKJ2 = "N2000";
+    expected.coordinateSystem = "ETRS-GK25";
+    expected.heightSystem = "N2000";
     expected.checkiGR = false;
     expected.forceInKg = true;
     QCOMPARE(fieldsOf(liveExportSettings()), fieldsOf(expected));
@@ -416,9 +416,9 @@ void PrefWindowTest::storedValuesAreLoadedWithoutHandlers() {
     QCOMPARE(window.TextNN()->text(), "75");
     QCOMPARE(window.TextKN()->text(), "2.5");
     QCOMPARE(window.TextiOM()->text(), "Firma_Oy");
-    QCOMPARE(window.ComboiKJ1()->currentText(), "OWN");
-    QCOMPARE(window.ComboiKJ1()->count(), 8); // shown, not added to the list
-    QCOMPARE(window.ComboiKJ2()->currentText(), "N2000");
+    QCOMPARE(window.CoordinateSystem()->currentText(), "OWN");
+    QCOMPARE(window.CoordinateSystem()->count(), 8); // shown, not added to the list
+    QCOMPARE(window.HeightSystem()->currentText(), "N2000");
     QVERIFY(window.CheckSaveTo()->isChecked());
     QCOMPARE(window.savePath()->text(), "/kept/path");
 
@@ -459,8 +459,8 @@ void PrefWindowTest::eachKeyLoadsItsOwnControl_data() {
     row("infLA", "false", "CheckiLA", "off");
     row("infPK", "false", "CheckiPK", "off");
     row("infHM", "true", "CheckiHM", "on");
-    row("textKJ1", "KKJ3", "ComboiKJ1", "KKJ3");
-    row("textKJ2", "N60", "ComboiKJ2", "N60");
+    row("textKJ1", "KKJ3", "CoordinateSystem", "KKJ3");
+    row("textKJ2", "N60", "HeightSystem", "N60");
     row("infKGKN", "1", "CheckKGKN", "1");
     row("savePath", "/kept/path", "savePath", "/kept/path");
     row("saveTo", "true", "CheckSaveTo", "on");
@@ -485,15 +485,19 @@ void PrefWindowTest::eachControlFeedsItsOwnSetting_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("field");
     const QList<std::pair<const char*, const char*>> rows{
-        {"tekinfButton", "layout"},     {"TextTanko", "textTanko"}, {"TextKarki", "textKarki"},
-        {"CheckTP", "checkTP"},         {"CheckPK", "checkPK"},     {"CheckLA", "checkLA"},
-        {"CheckNN", "checkNN"},         {"TextNN", "textNN"},       {"CheckKN", "checkKN"},
-        {"TextKN", "textKN"},           {"TextKN2", "textKN2"},     {"CheckHM", "checkHM"},
-        {"CheckTarkka", "checkTarkka"}, {"CheckiFO", "checkiFO"},   {"CheckiOM", "checkiOM"},
-        {"TextiOM", "textiOM"},         {"CheckiOR", "checkiOR"},   {"TextiOR", "textiOR"},
-        {"CheckiPK", "checkiPK"},       {"CheckiLA", "checkiLA"},   {"CheckiGR", "checkiGR"},
-        {"CheckiHM", "checkiHM"},       {"CheckKGKN", "forceInKg"}, {"ComboiKJ1", "comboiKJ1"},
-        {"ComboiKJ2", "comboiKJ2"}};
+        {"tekinfButton", "layout"},      {"TextTanko", "textTanko"},
+        {"TextKarki", "textKarki"},      {"CheckTP", "checkTP"},
+        {"CheckPK", "checkPK"},          {"CheckLA", "checkLA"},
+        {"CheckNN", "checkNN"},          {"TextNN", "textNN"},
+        {"CheckKN", "checkKN"},          {"TextKN", "textKN"},
+        {"TextKN2", "textKN2"},          {"CheckHM", "checkHM"},
+        {"CheckTarkka", "checkTarkka"},  {"CheckiFO", "checkiFO"},
+        {"CheckiOM", "checkiOM"},        {"TextiOM", "textiOM"},
+        {"CheckiOR", "checkiOR"},        {"TextiOR", "textiOR"},
+        {"CheckiPK", "checkiPK"},        {"CheckiLA", "checkiLA"},
+        {"CheckiGR", "checkiGR"},        {"CheckiHM", "checkiHM"},
+        {"CheckKGKN", "forceInKg"},      {"CoordinateSystem", "coordinateSystem"},
+        {"HeightSystem", "heightSystem"}};
     for (const auto& [control, field] : rows)
         QTest::newRow(control) << QString(control) << QString(field);
 }
@@ -648,7 +652,7 @@ void PrefWindowTest::windowKind() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.isModal());
 
-    QTabWidget* tabs = window.TabPanel1();
+    QTabWidget* tabs = window.Tabs();
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), "Config");
     QCOMPARE(tabs->tabText(1), "Tekla");
@@ -673,34 +677,34 @@ void PrefWindowTest::captionsInTheSystemLanguage() {
     QCOMPARE(Kielet::loc_device(), "Laite");
 
     QCOMPARE(window.windowTitle(), Kielet::loc_config());
-    QCOMPARE(window.TabPanel1()->tabText(0), Kielet::loc_config());
-    QCOMPARE(window.TabPanel1()->tabText(1), Kielet::loc_tekla());
-    QCOMPARE(window.TabPanel1()->tabText(2), Kielet::loc_infra());
+    QCOMPARE(window.Tabs()->tabText(0), Kielet::loc_config());
+    QCOMPARE(window.Tabs()->tabText(1), Kielet::loc_tekla());
+    QCOMPARE(window.Tabs()->tabText(2), Kielet::loc_infra());
     const QList<std::pair<QString, QString>> shownAndLocalised{
-        {window.Label3()->text(), Kielet::loc_tangonpaino()},
-        {window.Label5()->text(), Kielet::loc_tangonpaino1()},
-        {window.Label4()->text(), Kielet::loc_karjenpintaala()},
-        {window.Label6()->text(), Kielet::loc_karjenpintaala1()},
-        {window.GroupBox1()->title(), Kielet::loc_device()},
+        {window.RodWeightLabel()->text(), Kielet::loc_tangonpaino()},
+        {window.RodWeightUnit()->text(), Kielet::loc_tangonpaino1()},
+        {window.ConeAreaLabel()->text(), Kielet::loc_karjenpintaala()},
+        {window.ConeAreaUnit()->text(), Kielet::loc_karjenpintaala1()},
+        {window.DeviceBox()->title(), Kielet::loc_device()},
         {window.VirudEersion(0)->text(), Kielet::loc_vornu2()},
         {window.VirudEersion(1)->text(), Kielet::loc_vornu1()},
         {window.tekinfButton(0)->text(), Kielet::loc_tekla()},
         {window.tekinfButton(1)->text(), Kielet::loc_infra()},
         {window.CheckSaveTo()->text(), Kielet::loc_teklatofolder()},
         {window.CheckKN()->text(), Kielet::loc_joskn()},
-        {window.Label7()->text(), Kielet::loc_painokairaniskut()},
+        {window.HalfTurnLabel()->text(), Kielet::loc_painokairaniskut()},
         {window.CheckHM()->text(), Kielet::loc_hmennensyvyytta()},
         {window.CheckTarkka()->text(), Kielet::loc_tarkkapainokaira()},
         {window.CheckiHM()->text(), Kielet::loc_hmennensyvyytta()},
-        {window.Label8()->text(), Kielet::loc_koordinaattijarjestelma()},
-        {window.Label9()->text(), Kielet::loc_korkeusjarjestelma()},
+        {window.CoordinateSystemLabel()->text(), Kielet::loc_koordinaattijarjestelma()},
+        {window.HeightSystemLabel()->text(), Kielet::loc_korkeusjarjestelma()},
     };
     for (const auto& [shown, localised] : shownAndLocalised)
         QCOMPARE(shown, localised);
     // The design's fixed texts are the same in every language.
-    QCOMPARE(window.GroupBox2()->title(), "Tiedostomuoto");
+    QCOMPARE(window.FileFormatBox()->title(), "Tiedostomuoto");
     QCOMPARE(window.CheckNN()->text(), "NN =");
-    QCOMPARE(window.Label10()->text(), "PA voima:");
+    QCOMPARE(window.ForceUnitLabel()->text(), "PA voima:");
 }
 
 void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {
@@ -708,8 +712,8 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("design");
     QTest::newRow("rod weight") << 0 << "TextTanko" << QRect(123, 108, 45, 22);
-    QTest::newRow("cone area unit") << 0 << "Label6" << QRect(172, 141, 50, 20);
-    QTest::newRow("device group") << 0 << "GroupBox1" << QRect(11, 189, 200, 91);
+    QTest::newRow("cone area unit") << 0 << "ConeAreaUnit" << QRect(172, 141, 50, 20);
+    QTest::newRow("device group") << 0 << "DeviceBox" << QRect(11, 189, 200, 91);
     QTest::newRow("WiFi above") << 0 << "VirudEersion0" << QRect(24, 217, 167, 20);
     QTest::newRow("serial below") << 0 << "VirudEersion1" << QRect(24, 249, 167, 20);
     QTest::newRow("Tekla left") << 0 << "tekinfButton0" << QRect(21, 320, 72, 20);
@@ -719,7 +723,7 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces_data() {
     QTest::newRow("exact weight load") << 1 << "CheckTarkka" << QRect(20, 194, 188, 20);
     QTest::newRow("OM text") << 2 << "TextiOM" << QRect(81, 59, 127, 22);
     QTest::newRow("kg") << 2 << "CheckKGKN1" << QRect(158, 192, 39, 20);
-    QTest::newRow("height system") << 2 << "ComboiKJ2" << QRect(20, 302, 188, 20);
+    QTest::newRow("height system") << 2 << "HeightSystem" << QRect(20, 302, 188, 20);
 }
 
 void PrefWindowTest::controlsAtTheirDesignedPlaces() {
@@ -729,8 +733,8 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces() {
     Preferences preferences;
     PrefWindow& window = prefWindow();
     const QHash<QString, QWidget*> controls{{"TextTanko", window.TextTanko()},
-                                            {"Label6", window.Label6()},
-                                            {"GroupBox1", window.GroupBox1()},
+                                            {"ConeAreaUnit", window.ConeAreaUnit()},
+                                            {"DeviceBox", window.DeviceBox()},
                                             {"VirudEersion0", window.VirudEersion(0)},
                                             {"VirudEersion1", window.VirudEersion(1)},
                                             {"tekinfButton0", window.tekinfButton(0)},
@@ -740,10 +744,10 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces() {
                                             {"CheckTarkka", window.CheckTarkka()},
                                             {"TextiOM", window.TextiOM()},
                                             {"CheckKGKN1", window.CheckKGKN(1)},
-                                            {"ComboiKJ2", window.ComboiKJ2()}};
+                                            {"HeightSystem", window.HeightSystem()}};
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.TabPanel1()->setCurrentIndex(tab);
+    window.Tabs()->setCurrentIndex(tab);
     QWidget* shown = controls.value(control);
     QVERIFY(shown->isVisible());
     QCOMPARE(QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size()), design);
@@ -751,11 +755,11 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces() {
 
 void PrefWindowTest::systemListsAcceptTypedText() {
     Preferences preferences;
-    QComboBox* coordinates = prefWindow().ComboiKJ1();
+    QComboBox* coordinates = prefWindow().CoordinateSystem();
     QCOMPARE(coordinates->count(), 8);
     QCOMPARE(coordinates->itemText(0), "HKI");
     QCOMPARE(coordinates->itemText(7), "ETRS-GK25");
-    QCOMPARE(prefWindow().ComboiKJ2()->itemText(4), "N2000");
+    QCOMPARE(prefWindow().HeightSystem()->itemText(4), "N2000");
     QCOMPARE(coordinates->completer(), nullptr);
 
     coordinates->setFocus();
@@ -763,7 +767,7 @@ void PrefWindowTest::systemListsAcceptTypedText() {
     QCOMPARE(coordinates->currentText(), "KK"); // not completed to "KKJ2"
     QTest::keyClick(coordinates, Qt::Key_Return);
     QCOMPARE(coordinates->count(), 8); // not added to the list
-    QCOMPARE(liveExportSettings().comboiKJ1, "KK");
+    QCOMPARE(liveExportSettings().coordinateSystem, "KK");
 
     // Rod weight and cone area take up to four digits.
     QLineEdit* rodWeight = prefWindow().TextTanko();

@@ -144,7 +144,7 @@ void PreviewRefreshTest::changesThatRebuild() {
     else if (change == "text field")
         preferences.TextNN()->setText("75");
     else
-        preferences.ComboiKJ1()->setEditText("WGS84");
+        preferences.CoordinateSystem()->setEditText("WGS84");
 
     if (rebuilds)
         verifyRebuilt(*window);

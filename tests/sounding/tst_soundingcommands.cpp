@@ -453,11 +453,11 @@ void SoundingCommandsTest::configShowsThePreferencesOnTheirTeklaTab() {
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
     SoundingWindow* window = sounding.openWindow();
-    prefWindow().TabPanel1()->setCurrentIndex(2);
+    prefWindow().Tabs()->setCurrentIndex(2);
 
     Q_EMIT window->configButton()->Action();
     QVERIFY(prefWindow().isVisible());
-    QCOMPARE(prefWindow().TabPanel1()->currentIndex(), 1);
+    QCOMPARE(prefWindow().Tabs()->currentIndex(), 1);
 }
 
 void SoundingCommandsTest::graphShowsTheGraphPage() {
