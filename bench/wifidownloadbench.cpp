@@ -7,7 +7,7 @@
 #include "benchmarks.h"
 #include "browser/mainwindow.h"
 #include "eventloop.h"
-#include "logger/piwindow.h"
+#include "logger/wifidownloadwindow.h"
 #include "simulatedwifilogger.h"
 #include "targetreport.h"
 #include "testseams.h"
@@ -71,18 +71,18 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         logger.addFile(files.names[i], files.contents[i], firstFileTime + i);
     seams.wifiLogger.loggerPort = logger.port();
     const QString folder = BenchFixtures::get().freshFolder(QStringLiteral("wifi"));
-    auto window = std::make_unique<PiWindow>([folder] { return folder; });
+    auto window = std::make_unique<WifiDownloadWindow>([folder] { return folder; });
     window->show();
-    window->RadioButton1(1)->click(); // every file, not only the new ones
+    window->viewButton(1)->click(); // every file, not only the new ones
     if (!runEventsUntil([&] { return window->files().size() == size_t(count); })) {
         state.SkipWithError("the logger's list did not arrive");
         return;
     }
     for (auto _ : state) {
         emptyFolder(state, folder);
-        Q_EMIT window->cMetroButton7()->Action();
-        Q_EMIT window->cMetroButton5()->Action();
-        if (!runEventsUntil([&] { return window->ProgressWheel1()->isHidden(); }))
+        Q_EMIT window->selectAllButton()->Action();
+        Q_EMIT window->downloadButton()->Action();
+        if (!runEventsUntil([&] { return window->busyWheel()->isHidden(); }))
             state.SkipWithError("the download did not end");
     }
     if (QDir(folder).entryList(QDir::Files).size() != count ||

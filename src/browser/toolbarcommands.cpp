@@ -6,9 +6,9 @@
 #include "core/seams.h"
 #include "core/textrules.h"
 #include "logger/loggernetwork.h"
-#include "logger/piwindow.h"
 #include "logger/rawwindow.h"
 #include "logger/readwindow.h"
+#include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
 #include "widgets/busywheel.h"
 #include "widgets/cmetrobutton.h"
@@ -62,7 +62,7 @@ void MainWindow::readLogger() {
             seams::get<Messages>().showMessage(Kielet::loc_connectvornuwifi());
             return;
         }
-        piWindow().exec();
+        wifiDownloadWindow().exec();
         relist();
     } else if (isChosen(preferences.VirudEersion(1))) {
         readWindow().exec();

@@ -3,8 +3,8 @@
 #include "browser/mainwindow.h"
 #include "core/easyprefs.h"
 #include "finnishtranslation.h"
-#include "logger/piwindow.h"
 #include "logger/readwindow.h"
+#include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
 #include "widgets/cmetrobutton.h"
 
@@ -176,7 +176,7 @@ void CaptionsFitTest::everyCaptionFitsItsControl() {
         window = &readWindow();
         break;
     case Window::Wifi:
-        window = new PiWindow([&seams] { return seams.folders.documentsFolder(); });
+        window = new WifiDownloadWindow([&seams] { return seams.folders.documentsFolder(); });
         break;
     }
     window->show();

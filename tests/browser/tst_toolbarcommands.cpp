@@ -124,7 +124,7 @@ void ToolbarCommandsTest::readFromWiFiNeedsTheLoggerNetwork() {
 
     Q_EMIT opened.window().readButton()->Action();
     if (onLoggerNetwork) {
-        QCOMPARE(opened.watcher.dialogs, QStringList{"PiWindow"});
+        QCOMPARE(opened.watcher.dialogs, QStringList{"WifiDownloadWindow"});
         QVERIFY(opened.seams.messages.shown.isEmpty());
         QCOMPARE(listedRows(opened.window()),
                  (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));

@@ -26,12 +26,12 @@ class cMetroButton;
 // starring those newer than the download mark, downloads the chosen ones into the data folder and
 // deletes files on the logger. It connects to the logger when it is made and disconnects when it
 // closes; a closed window is deleted, and the next one starts afresh.
-class PiWindow : public QDialog {
+class WifiDownloadWindow : public QDialog {
     Q_OBJECT
 
 public:
     // Downloaded files go into the folder `dataFolder` gives at their arrival.
-    explicit PiWindow(std::function<QString()> dataFolder, QWidget* parent = nullptr);
+    explicit WifiDownloadWindow(std::function<QString()> dataFolder, QWidget* parent = nullptr);
 
     // The download mark: the negated time of the newest file selected for download, as text.
     QString lasttime;
@@ -42,32 +42,32 @@ public:
     // The logger's files of its last list, newest first.
     const std::vector<wifimessages::LoggerFile>& files() const { return replies->files(); }
 
-    QTreeWidget* Listbox1() const { return listbox1; }
-    QTcpSocket* TCPSocket1() const { return tcpSocket1; }
-    QFrame* Rectangle1() const { return rectangle1; }
-    QLabel* Label3() const { return label3; }
-    QLabel* Canvas1() const { return canvas1; }
-    BusyWheel* ProgressWheel1() const { return progressWheel1; }
-    cMetroButton* cMetroButton5() const { return download; }
-    cMetroButton* cMetroButton6() const { return deletion; }
-    QGroupBox* GroupBox1() const { return groupBox1; }
-    QLineEdit* TextField1() const { return textField1; }
-    QLineEdit* TextField2() const { return textField2; }
-    QGroupBox* GroupBox2() const { return groupBox2; }
-    QRadioButton* RadioButton1(qint64 index) const;
-    QGroupBox* GroupBox3() const { return groupBox3; }
-    CustomCanvas* CustomCanvas1() const { return customCanvas1; }
-    cMetroButton* cMetroButton7() const { return selectAll; }
+    QTreeWidget* fileList() const { return mFileList; }
+    QTcpSocket* socket() const { return mSocket; }
+    QFrame* statusStrip() const { return mStatusStrip; }
+    QLabel* connectionLabel() const { return mConnectionLabel; }
+    QLabel* connectionLed() const { return mConnectionLed; }
+    BusyWheel* busyWheel() const { return mBusyWheel; }
+    cMetroButton* downloadButton() const { return download; }
+    cMetroButton* deleteButton() const { return deletion; }
+    QGroupBox* wifiBox() const { return mWifiBox; }
+    QLineEdit* ssidField() const { return mSsidField; }
+    QLineEdit* passwordField() const { return mPasswordField; }
+    QGroupBox* showBox() const { return mShowBox; }
+    QRadioButton* viewButton(qint64 index) const;
+    QGroupBox* diskUsageBox() const { return mDiskUsageBox; }
+    CustomCanvas* diskUsage() const { return mDiskUsage; }
+    cMetroButton* selectAllButton() const { return selectAll; }
 
     // Download: asks the logger for the selected files. The download mark moves once the logger's
     // reply has arrived whole and its files have been written.
-    void cMetroButton5_Action();
+    void downloadSelected();
     // Delete: asks first, then asks the logger to delete the selected files.
-    void cMetroButton6_Action();
+    void deleteSelected();
     // Select All.
-    void cMetroButton7_Action();
+    void selectAllFiles();
     // The New/All choice: lists the files again and remembers the choice.
-    void RadioButton1_Action(int index);
+    void viewChosen(int index);
 
 protected:
     // The window's closing: a connected logger is disconnected, and nothing more it sends is
@@ -80,11 +80,11 @@ protected:
 private:
     void CreateControls();
     void Event_Open();
-    void CustomCanvas1_Open();
+    void setUpDiskUsage();
 
-    void TCPSocket1_Connected();
-    void TCPSocket1_DataAvailable();
-    void TCPSocket1_Error();
+    void socketConnected();
+    void socketDataAvailable();
+    void socketError();
     void showNotConnected();
     void filesReceived(const ReceivedFilesReport& report);
     void settingsReceived();
@@ -108,23 +108,23 @@ private:
     bool handlingArrivals = false;
 
     Anchors* anchors = nullptr;
-    QTreeWidget* listbox1 = nullptr;
-    QTcpSocket* tcpSocket1 = nullptr;
-    QFrame* rectangle1 = nullptr;
-    QLabel* label3 = nullptr;
-    QLabel* canvas1 = nullptr;
-    BusyWheel* progressWheel1 = nullptr;
+    QTreeWidget* mFileList = nullptr;
+    QTcpSocket* mSocket = nullptr;
+    QFrame* mStatusStrip = nullptr;
+    QLabel* mConnectionLabel = nullptr;
+    QLabel* mConnectionLed = nullptr;
+    BusyWheel* mBusyWheel = nullptr;
     cMetroButton* download = nullptr;
     cMetroButton* deletion = nullptr;
-    QGroupBox* groupBox1 = nullptr;
-    QLineEdit* textField1 = nullptr;
-    QLineEdit* textField2 = nullptr;
-    QGroupBox* groupBox2 = nullptr;
-    std::array<QRadioButton*, 2> radioButton1{};
-    QGroupBox* groupBox3 = nullptr;
-    CustomCanvas* customCanvas1 = nullptr;
+    QGroupBox* mWifiBox = nullptr;
+    QLineEdit* mSsidField = nullptr;
+    QLineEdit* mPasswordField = nullptr;
+    QGroupBox* mShowBox = nullptr;
+    std::array<QRadioButton*, 2> mViewButtons{};
+    QGroupBox* mDiskUsageBox = nullptr;
+    CustomCanvas* mDiskUsage = nullptr;
     cMetroButton* selectAll = nullptr;
 };
 
 // The open window, or a new one writing into the main window's data folder.
-PiWindow& piWindow();
+WifiDownloadWindow& wifiDownloadWindow();

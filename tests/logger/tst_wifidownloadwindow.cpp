@@ -1,6 +1,6 @@
 #include "core/easyprefs.h"
 #include "logger/loggerfiledelegate.h"
-#include "logger/piwindow.h"
+#include "logger/wifidownloadwindow.h"
 #include "simulatedwifilogger.h"
 #include "testseams.h"
 #include "widgets/busywheel.h"
@@ -43,7 +43,7 @@ public:
         logger.addFile("1234_5677_0042.vornu", fileC, timeC);
     }
     ~WifiSetup() {
-        for (const QPointer<PiWindow>& window : windows)
+        for (const QPointer<WifiDownloadWindow>& window : windows)
             delete window.data();
     }
     WifiSetup(const WifiSetup&) = delete;
@@ -54,16 +54,16 @@ public:
     }
     QString dataFile(const QString& name) const { return QDir(dataFolder()).filePath(name); }
 
-    PiWindow* open() {
-        auto* window = new PiWindow([this] { return dataFolder(); });
+    WifiDownloadWindow* open() {
+        auto* window = new WifiDownloadWindow([this] { return dataFolder(); });
         windows << window;
         window->show();
         return window;
     }
 
     // A window that has received the logger's list.
-    PiWindow* openListed() {
-        PiWindow* window = open();
+    WifiDownloadWindow* openListed() {
+        WifiDownloadWindow* window = open();
         const bool listed = QTest::qWaitFor([window] { return !window->files().empty(); });
         return listed ? window : nullptr;
     }
@@ -72,37 +72,39 @@ public:
     SimulatedWifiLogger logger;
 
 private:
-    QList<QPointer<PiWindow>> windows;
+    QList<QPointer<WifiDownloadWindow>> windows;
 };
 
-QStringList shownNames(const PiWindow* window) {
+QStringList shownNames(const WifiDownloadWindow* window) {
     QStringList names;
-    for (int row = 0; row < window->Listbox1()->topLevelItemCount(); ++row)
-        names << window->Listbox1()->topLevelItem(row)->text(1);
+    for (int row = 0; row < window->fileList()->topLevelItemCount(); ++row)
+        names << window->fileList()->topLevelItem(row)->text(1);
     return names;
 }
 
-void select(PiWindow* window, const QList<int>& rows) {
-    window->Listbox1()->clearSelection();
+void select(WifiDownloadWindow* window, const QList<int>& rows) {
+    window->fileList()->clearSelection();
     for (int row : rows)
-        window->Listbox1()->topLevelItem(row)->setSelected(true);
+        window->fileList()->topLevelItem(row)->setSelected(true);
 }
 
-bool showsLight(const PiWindow* window, const QPixmap& light) {
-    return window->Canvas1()->pixmap().cacheKey() == light.cacheKey();
+bool showsLight(const WifiDownloadWindow* window, const QPixmap& light) {
+    return window->connectionLed()->pixmap().cacheKey() == light.cacheKey();
 }
 
-bool showsConnected(const PiWindow* window) {
-    return showsLight(window, icons::GreenLED()) && window->Label3()->text() == "Connected";
+bool showsConnected(const WifiDownloadWindow* window) {
+    return showsLight(window, icons::GreenLED()) &&
+           window->connectionLabel()->text() == "Connected";
 }
 
-bool showsNotConnected(const PiWindow* window) {
-    return showsLight(window, icons::RedLED()) && window->Label3()->text() == "Not connected";
+bool showsNotConnected(const WifiDownloadWindow* window) {
+    return showsLight(window, icons::RedLED()) &&
+           window->connectionLabel()->text() == "Not connected";
 }
 
 // The rows whose name cell shows a star.
-QList<int> starredRows(PiWindow* window) {
-    QTreeWidget* list = window->Listbox1();
+QList<int> starredRows(WifiDownloadWindow* window) {
+    QTreeWidget* list = window->fileList();
     const QImage image = list->viewport()->grab().toImage();
     const QColor background = image.pixelColor(image.width() - 2, image.height() - 2);
     QList<int> starred;
@@ -124,7 +126,7 @@ QList<int> starredRows(PiWindow* window) {
 
 } // namespace
 
-class PiWindowTest : public QObject {
+class WifiDownloadWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -147,69 +149,69 @@ private Q_SLOTS:
     void listMarksNothingButSelectedRows();
 };
 
-void PiWindowTest::designedWindow() {
+void WifiDownloadWindowTest::designedWindow() {
     WifiSetup setup;
     setup.seams.wifiLogger.loggerPort = 0; // nothing answers
-    PiWindow* window = setup.open();
+    WifiDownloadWindow* window = setup.open();
 
     QCOMPARE(window->windowTitle(), "VornU2");
     QCOMPARE(window->size(), QSize(524, 560));
     QCOMPARE(window->minimumSize(), QSize(524, 560));
-    QCOMPARE(window->Listbox1()->geometry(), QRect(119, 0, 398, 534));
-    QCOMPARE(window->Rectangle1()->geometry(), QRect(0, 534, 524, 26));
-    QCOMPARE(window->cMetroButton5()->geometry(), QRect(7, 7, 100, 100));
-    QCOMPARE(window->cMetroButton7()->geometry(), QRect(7, 112, 100, 100));
-    QCOMPARE(window->cMetroButton6()->geometry(), QRect(7, 217, 100, 100));
-    QCOMPARE(window->cMetroButton5()->Caption(), "Download");
-    QCOMPARE(window->cMetroButton7()->Caption(), "Select All");
-    QCOMPARE(window->cMetroButton6()->Caption(), "Delete");
-    QCOMPARE(window->GroupBox2()->geometry(), QRect(7, 326, 100, 83));
-    QCOMPARE(window->RadioButton1(0)->mapTo(window, QPoint()), QPoint(18, 351));
-    QCOMPARE(window->RadioButton1(1)->mapTo(window, QPoint()), QPoint(18, 376));
-    QVERIFY(window->RadioButton1(0)->isChecked());
-    QVERIFY(!window->ProgressWheel1()->isVisible());
-    QVERIFY(!window->GroupBox1()->isVisible());
-    QVERIFY(!window->GroupBox3()->isVisible());
-    QCOMPARE(window->CustomCanvas1()->NoOfSegments, 100);
-    QCOMPARE(window->CustomCanvas1()->CurrentSegment(), 50);
-    QCOMPARE(window->CustomCanvas1()->RingColor, QColor(0x0280E4));
+    QCOMPARE(window->fileList()->geometry(), QRect(119, 0, 398, 534));
+    QCOMPARE(window->statusStrip()->geometry(), QRect(0, 534, 524, 26));
+    QCOMPARE(window->downloadButton()->geometry(), QRect(7, 7, 100, 100));
+    QCOMPARE(window->selectAllButton()->geometry(), QRect(7, 112, 100, 100));
+    QCOMPARE(window->deleteButton()->geometry(), QRect(7, 217, 100, 100));
+    QCOMPARE(window->downloadButton()->Caption(), "Download");
+    QCOMPARE(window->selectAllButton()->Caption(), "Select All");
+    QCOMPARE(window->deleteButton()->Caption(), "Delete");
+    QCOMPARE(window->showBox()->geometry(), QRect(7, 326, 100, 83));
+    QCOMPARE(window->viewButton(0)->mapTo(window, QPoint()), QPoint(18, 351));
+    QCOMPARE(window->viewButton(1)->mapTo(window, QPoint()), QPoint(18, 376));
+    QVERIFY(window->viewButton(0)->isChecked());
+    QVERIFY(!window->busyWheel()->isVisible());
+    QVERIFY(!window->wifiBox()->isVisible());
+    QVERIFY(!window->diskUsageBox()->isVisible());
+    QCOMPARE(window->diskUsage()->NoOfSegments, 100);
+    QCOMPARE(window->diskUsage()->CurrentSegment(), 50);
+    QCOMPARE(window->diskUsage()->RingColor, QColor(0x0280E4));
     QVERIFY(showsNotConnected(window));
-    QSignalSpy failed(window->TCPSocket1(), &QTcpSocket::errorOccurred);
+    QSignalSpy failed(window->socket(), &QTcpSocket::errorOccurred);
     QVERIFY(failed.wait());
     QVERIFY(showsNotConnected(window));
 
     window->resize(624, 660);
-    QCOMPARE(window->Listbox1()->geometry(), QRect(119, 0, 498, 634));
-    QCOMPARE(window->Rectangle1()->geometry(), QRect(0, 634, 624, 26));
-    QCOMPARE(window->ProgressWheel1()->mapTo(window, QPoint()), QPoint(601, 638));
-    QCOMPARE(window->Label3()->mapTo(window, QPoint()), QPoint(48, 636));
-    QCOMPARE(window->Canvas1()->mapTo(window, QPoint()), QPoint(20, 638));
-    QCOMPARE(window->cMetroButton6()->geometry(), QRect(7, 217, 100, 100));
-    QCOMPARE(window->GroupBox2()->geometry(), QRect(7, 426, 100, 83));
+    QCOMPARE(window->fileList()->geometry(), QRect(119, 0, 498, 634));
+    QCOMPARE(window->statusStrip()->geometry(), QRect(0, 634, 624, 26));
+    QCOMPARE(window->busyWheel()->mapTo(window, QPoint()), QPoint(601, 638));
+    QCOMPARE(window->connectionLabel()->mapTo(window, QPoint()), QPoint(48, 636));
+    QCOMPARE(window->connectionLed()->mapTo(window, QPoint()), QPoint(20, 638));
+    QCOMPARE(window->deleteButton()->geometry(), QRect(7, 217, 100, 100));
+    QCOMPARE(window->showBox()->geometry(), QRect(7, 426, 100, 83));
 }
 
-void PiWindowTest::lightFollowsTheConnection() {
+void WifiDownloadWindowTest::lightFollowsTheConnection() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     QVERIFY(showsConnected(window));
     QCOMPARE(setup.logger.requests, QList<QByteArray>{"lis###"});
 
     setup.logger.closeConnection();
     QTRY_VERIFY(showsNotConnected(window));
-    QCOMPARE(window->Listbox1()->topLevelItemCount(), 3); // the list stays
+    QCOMPARE(window->fileList()->topLevelItemCount(), 3); // the list stays
 
     // Closing a connected window disconnects it and sends nothing.
-    PiWindow* second = setup.openListed();
+    WifiDownloadWindow* second = setup.openListed();
     QVERIFY(second);
-    const QPointer<PiWindow> closed(second);
+    const QPointer<WifiDownloadWindow> closed(second);
     second->close();
     QTRY_VERIFY(!setup.logger.connected());
     QTRY_VERIFY(!closed); // deleted once closed
     QCOMPARE(setup.logger.received, QByteArray("lis###lis###"));
 }
 
-void PiWindowTest::listsNewestFirstWithStars_data() {
+void WifiDownloadWindowTest::listsNewestFirstWithStars_data() {
     QTest::addColumn<QString>("storedView");
     QTest::addColumn<QString>("storedMark");
     QTest::addColumn<bool>("allChosen");
@@ -230,7 +232,7 @@ void PiWindowTest::listsNewestFirstWithStars_data() {
         << "-1700000600" << false << QStringList{} << QList<int>{};
 }
 
-void PiWindowTest::listsNewestFirstWithStars() {
+void WifiDownloadWindowTest::listsNewestFirstWithStars() {
     QFETCH(QString, storedView);
     QFETCH(QString, storedMark);
     QFETCH(bool, allChosen);
@@ -242,45 +244,45 @@ void PiWindowTest::listsNewestFirstWithStars() {
     if (!storedMark.isEmpty())
         EasyPrefs::SetPrefString("lasttime", storedMark);
 
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
-    QCOMPARE(window->RadioButton1(1)->isChecked(), allChosen);
-    QCOMPARE(window->RadioButton1(0)->isChecked(), !allChosen);
+    QCOMPARE(window->viewButton(1)->isChecked(), allChosen);
+    QCOMPARE(window->viewButton(0)->isChecked(), !allChosen);
     QCOMPARE(shownNames(window), shown);
     QCOMPARE(starredRows(window), starred);
     if (!shown.isEmpty()) {
-        const QTreeWidgetItem* newest = window->Listbox1()->topLevelItem(0);
+        const QTreeWidgetItem* newest = window->fileList()->topLevelItem(0);
         QCOMPARE(newest->data(0, Qt::UserRole).toDouble(), -double(timeB));
         QCOMPARE(newest->data(1, Qt::UserRole).toString(), "1234_5679_0042.vornu");
         QVERIFY(!newest->text(0).isEmpty());
     }
 }
 
-void PiWindowTest::viewChoiceRemembered() {
+void WifiDownloadWindowTest::viewChoiceRemembered() {
     WifiSetup setup;
     EasyPrefs::SetPrefString("lasttime", "-1700000000");
-    PiWindow* first = setup.openListed();
+    WifiDownloadWindow* first = setup.openListed();
     QVERIFY(first);
     QCOMPARE(shownNames(first).size(), 1);
 
-    first->RadioButton1(1)->click();
+    first->viewButton(1)->click();
     QCOMPARE(shownNames(first).size(), 3);
     QCOMPARE(EasyPrefs::GetPrefString("uudet", ""), "1");
     select(first, {0});
-    first->RadioButton1(1)->click(); // the same choice lists the files again
-    QVERIFY(first->Listbox1()->selectedItems().isEmpty());
+    first->viewButton(1)->click(); // the same choice lists the files again
+    QVERIFY(first->fileList()->selectedItems().isEmpty());
     first->close();
 
-    PiWindow* second = setup.openListed();
+    WifiDownloadWindow* second = setup.openListed();
     QVERIFY(second);
-    QVERIFY(second->RadioButton1(1)->isChecked());
+    QVERIFY(second->viewButton(1)->isChecked());
     QCOMPARE(shownNames(second).size(), 3);
-    second->RadioButton1(0)->click();
+    second->viewButton(0)->click();
     QCOMPARE(shownNames(second).size(), 1);
     QCOMPARE(EasyPrefs::GetPrefString("uudet", ""), "0");
 }
 
-void PiWindowTest::downloadWritesFilesByteForByte_data() {
+void WifiDownloadWindowTest::downloadWritesFilesByteForByte_data() {
     QTest::addColumn<int>("pieceSize");
     QTest::addColumn<bool>("joinedWithList");
     QTest::newRow("whole replies") << 0 << false;
@@ -289,21 +291,21 @@ void PiWindowTest::downloadWritesFilesByteForByte_data() {
     QTest::newRow("files and list, seven bytes at a time") << 7 << true;
 }
 
-void PiWindowTest::downloadWritesFilesByteForByte() {
+void WifiDownloadWindowTest::downloadWritesFilesByteForByte() {
     QFETCH(int, pieceSize);
     QFETCH(bool, joinedWithList);
     WifiSetup setup;
     QDir().mkpath(setup.dataFolder());
     writeBytes(setup.dataFile("1234_5679_0042.vornu"), "an older copy");
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.pieceSize = pieceSize;
     if (joinedWithList)
         setup.logger.hold();
 
     select(window, {0, 2});
-    Q_EMIT window->cMetroButton5()->Action();
-    QVERIFY(window->ProgressWheel1()->isVisible());
+    Q_EMIT window->downloadButton()->Action();
+    QVERIFY(window->busyWheel()->isVisible());
     QTRY_COMPARE(setup.logger.requests.size(), 2);
     QCOMPARE(setup.logger.requests[1], "get1234_5679_0042.vornu;1234_5677_0042.vornu;###");
     if (joinedWithList) {
@@ -311,7 +313,7 @@ void PiWindowTest::downloadWritesFilesByteForByte() {
         setup.logger.releaseHeld();
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busyWheel()->isVisible(), 20000);
     // The mark moved once the files were written.
     QCOMPARE(window->lasttime, "-1700000600");
     QCOMPARE(EasyPrefs::GetPrefString("lasttime", ""), "-1700000600");
@@ -325,40 +327,40 @@ void PiWindowTest::downloadWritesFilesByteForByte() {
         QTRY_COMPARE(shownNames(window), QStringList{});
     else { // rows stay until the next list, their stars follow the mark
         QCOMPARE(shownNames(window).size(), 3);
-        window->Listbox1()->clearSelection();
+        window->fileList()->clearSelection();
         QCOMPARE(starredRows(window), QList<int>{});
     }
 
     // Files older than the mark leave it where it is; the request still goes.
-    window->RadioButton1(1)->click();
+    window->viewButton(1)->click();
     select(window, {1});
-    Q_EMIT window->cMetroButton5()->Action();
+    Q_EMIT window->downloadButton()->Action();
     QCOMPARE(window->lasttime, "-1700000600");
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busyWheel()->isVisible(), 20000);
     QCOMPARE(readBytes(setup.dataFile("1234_5678_0042.vornu")), fileA);
 }
 
-void PiWindowTest::downloadWhileNotConnectedOnlyConnects() {
+void WifiDownloadWindowTest::downloadWhileNotConnectedOnlyConnects() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.closeConnection();
     QTRY_VERIFY(showsNotConnected(window));
 
     select(window, {0});
-    Q_EMIT window->cMetroButton5()->Action();
+    Q_EMIT window->downloadButton()->Action();
     QCOMPARE(window->lasttime, "0");
     QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
-    QVERIFY(!window->ProgressWheel1()->isVisible());
+    QVERIFY(!window->busyWheel()->isVisible());
     QTRY_VERIFY(showsConnected(window));
     QCOMPARE(setup.logger.connections, 2);
     QTRY_COMPARE(setup.logger.requests, (QList<QByteArray>{"lis###", "lis###"}));
     QTRY_COMPARE(shownNames(window).size(), 3); // listed again, all still new
 }
 
-void PiWindowTest::namesOutsideTheFolderRefused() {
+void WifiDownloadWindowTest::namesOutsideTheFolderRefused() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.send(SimulatedWifiLogger::filesMessage({{"../escaped.vornu", "x"},
                                                          {"", "y"},
@@ -374,22 +376,22 @@ void PiWindowTest::namesOutsideTheFolderRefused() {
     QVERIFY(!QFile::exists(QDir(setup.seams.folders.documentsFolder()).filePath("escaped.vornu")));
 }
 
-void PiWindowTest::downloadKeepsAnotherSoundingOfItsName() {
+void WifiDownloadWindowTest::downloadKeepsAnotherSoundingOfItsName() {
     WifiSetup setup;
     QDir().mkpath(setup.dataFolder());
     // A sounding annotated since it came from the logger, and one just as the logger holds it.
     const QByteArray annotated = QByteArray(fileA).replace("0,3", "0,3\r\nannotated");
     writeBytes(setup.dataFile("1234_5678_0042.vornu"), annotated);
     writeBytes(setup.dataFile("1234_5677_0042.vornu"), fileC);
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     const QStringList afterFirst{"1234_5677_0042.vornu", "1234_5678_0042.vornu",
                                  "1234_5678_0042_1.vornu"};
 
     for (int download = 0; download < 2; ++download) {
         select(window, {1, 2});
-        Q_EMIT window->cMetroButton5()->Action();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+        Q_EMIT window->downloadButton()->Action();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busyWheel()->isVisible(), 20000);
         QCOMPARE(readBytes(setup.dataFile("1234_5678_0042.vornu")), annotated);
         QCOMPARE(readBytes(setup.dataFile("1234_5678_0042_1.vornu")), fileA);
         QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), fileC);
@@ -402,11 +404,11 @@ void PiWindowTest::downloadKeepsAnotherSoundingOfItsName() {
     QVERIFY(setup.seams.messages.shown.isEmpty());
 }
 
-void PiWindowTest::closingMidFileWritesNothing() {
+void WifiDownloadWindowTest::closingMidFileWritesNothing() {
     WifiSetup setup;
     QDir().mkpath(setup.dataFolder());
     writeBytes(setup.dataFile("1234_5677_0042.vornu"), "kept");
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     // The logger goes away in the middle of the second file.
     const QByteArray put = SimulatedWifiLogger::filesMessage(
@@ -414,9 +416,9 @@ void PiWindowTest::closingMidFileWritesNothing() {
     setup.logger.closeAfter(put.indexOf(fileC) + 5);
 
     select(window, {0, 2});
-    Q_EMIT window->cMetroButton5()->Action();
+    Q_EMIT window->downloadButton()->Action();
     QTRY_VERIFY(showsNotConnected(window));
-    QVERIFY(!window->ProgressWheel1()->isVisible());
+    QVERIFY(!window->busyWheel()->isVisible());
     QTest::qWait(50);
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), QStringList{"1234_5677_0042.vornu"});
     QCOMPARE(readBytes(setup.dataFile("1234_5677_0042.vornu")), QByteArray("kept"));
@@ -425,24 +427,24 @@ void PiWindowTest::closingMidFileWritesNothing() {
     // Nothing arrived, so the mark stayed: connected again, New lists and stars every file.
     QCOMPARE(window->lasttime, "0");
     QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
-    Q_EMIT window->cMetroButton5()->Action(); // not connected: connects
+    Q_EMIT window->downloadButton()->Action(); // not connected: connects
     QTRY_COMPARE_WITH_TIMEOUT(setup.logger.connections, 2, 20000);
     // The list reply fills the list again, which clears the selection.
-    QTRY_VERIFY_WITH_TIMEOUT(window->Listbox1()->selectedItems().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->fileList()->selectedItems().isEmpty(), 20000);
     QCOMPARE(shownNames(window).size(), 3);
     QCOMPARE(starredRows(window), (QList<int>{0, 1, 2}));
     // What arrived of the cut message was not taken into the new connection's replies.
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), QStringList{"1234_5677_0042.vornu"});
     window->close();
-    PiWindow* reopened = setup.openListed();
+    WifiDownloadWindow* reopened = setup.openListed();
     QVERIFY(reopened);
     QCOMPARE(shownNames(reopened).size(), 3);
     QCOMPARE(starredRows(reopened), (QList<int>{0, 1, 2}));
 }
 
-void PiWindowTest::messagePastTheCapClosesTheConnection() {
+void WifiDownloadWindowTest::messagePastTheCapClosesTheConnection() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.send("put" + QByteArray(WifiFraming::defaultCap, 'x'));
 
@@ -452,36 +454,36 @@ void PiWindowTest::messagePastTheCapClosesTheConnection() {
             QDir(setup.dataFolder()).entryList(QDir::Files).isEmpty());
 }
 
-void PiWindowTest::deleteAsksFirst() {
+void WifiDownloadWindowTest::deleteAsksFirst() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
-    Q_EMIT window->cMetroButton6()->Action();
+    Q_EMIT window->deleteButton()->Action();
     QVERIFY(setup.seams.messages.asked.isEmpty()); // no selection: no question
 
     select(window, {1});
     setup.seams.messages.answer = false;
-    Q_EMIT window->cMetroButton6()->Action();
+    Q_EMIT window->deleteButton()->Action();
     QCOMPARE(setup.seams.messages.asked,
              QStringList{"You really want to delete selected drillings?"});
     QCOMPARE(setup.seams.messages.askedTitles, QStringList{QString()}); // a question without title
-    QCOMPARE(window->Listbox1()->selectedItems().size(), 1);
+    QCOMPARE(window->fileList()->selectedItems().size(), 1);
 
     setup.seams.messages.answer = true;
-    Q_EMIT window->cMetroButton6()->Action();
+    Q_EMIT window->deleteButton()->Action();
     QTRY_COMPARE(setup.logger.requests.size(), 2);
     QCOMPARE(setup.logger.requests[1], "del1234_5678_0042.vornu;###");
     QCOMPARE(window->lasttime, "0");
     QTRY_COMPARE(shownNames(window), (QStringList{"1234_5679_0042", "1234_5677_0042"}));
 }
 
-void PiWindowTest::selectAllThenDownloadAll() {
+void WifiDownloadWindowTest::selectAllThenDownloadAll() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
-    Q_EMIT window->cMetroButton7()->Action();
-    QCOMPARE(window->Listbox1()->selectedItems().size(), 3);
-    Q_EMIT window->cMetroButton5()->Action();
+    Q_EMIT window->selectAllButton()->Action();
+    QCOMPARE(window->fileList()->selectedItems().size(), 3);
+    Q_EMIT window->downloadButton()->Action();
     QTRY_COMPARE(setup.logger.requests.size(), 2);
     QCOMPARE(setup.logger.requests[1],
              "get1234_5679_0042.vornu;1234_5678_0042.vornu;1234_5677_0042.vornu;###");
@@ -504,54 +506,54 @@ public:
     bool answeredMeanwhile = false;
 };
 
-void PiWindowTest::savedSettingsAreAskedForAgain() {
+void WifiDownloadWindowTest::savedSettingsAreAskedForAgain() {
     WifiSetup setup;
     WaitingMessages messages(setup.logger);
     const seams::Override<Messages> messagesOverride(messages);
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.send("sav###");
 
     QTRY_COMPARE(messages.shown, QStringList{"Saved"});
     QVERIFY(messages.answeredMeanwhile); // "ref###" went out before the box
     // The settings arrived while the box was open.
-    QTRY_COMPARE(window->TextField1()->text(), "VornU-0042");
-    QCOMPARE(window->TextField2()->text(), "kaira2026");
+    QTRY_COMPARE(window->ssidField()->text(), "VornU-0042");
+    QCOMPARE(window->passwordField()->text(), "kaira2026");
     QCOMPARE(window->ssid, "VornU-0042");
     QCOMPARE(window->pass, "kaira2026");
 }
 
-void PiWindowTest::escapeKeepsTheWindowAndItsPendingReply() {
+void WifiDownloadWindowTest::escapeKeepsTheWindowAndItsPendingReply() {
     WifiSetup setup;
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.hold(); // the reply is on its way while the keys are pressed
     select(window, {0});
-    Q_EMIT window->cMetroButton5()->Action();
+    Q_EMIT window->downloadButton()->Action();
     QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 20000);
 
     QTest::keyClick(window, Qt::Key_Escape);
-    QTest::keyClick(window->Listbox1(), Qt::Key_Escape);
+    QTest::keyClick(window->fileList(), Qt::Key_Escape);
     QVERIFY(window->isVisible());
     QVERIFY(setup.logger.connected());
 
     setup.logger.releaseHeld();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ProgressWheel1()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->busyWheel()->isVisible(), 20000);
     QCOMPARE(readBytes(setup.dataFile("1234_5679_0042.vornu")), fileB);
     QCOMPARE(window->lasttime, "-1700000600");
     // The title bar's close button still closes it.
-    const QPointer<PiWindow> closed(window);
+    const QPointer<WifiDownloadWindow> closed(window);
     window->close();
     QTRY_VERIFY_WITH_TIMEOUT(!closed, 20000);
 }
 
-void PiWindowTest::listMarksNothingButSelectedRows() {
+void WifiDownloadWindowTest::listMarksNothingButSelectedRows() {
     WifiSetup setup;
     EasyPrefs::SetPrefString("lasttime", "-1700000600"); // no stars
     EasyPrefs::SetPrefString("uudet", "1");
-    PiWindow* window = setup.openListed();
+    WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
-    QTreeWidget* list = window->Listbox1();
+    QTreeWidget* list = window->fileList();
     QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 20000);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -572,5 +574,5 @@ void PiWindowTest::listMarksNothingButSelectedRows() {
     QCOMPARE(list->viewport()->grab().toImage().copy(row1), unmarked.copy(row1));
 }
 
-QTEST_MAIN(PiWindowTest)
-#include "tst_piwindow.moc"
+QTEST_MAIN(WifiDownloadWindowTest)
+#include "tst_wifidownloadwindow.moc"

@@ -1,4 +1,4 @@
-#include "logger/piwindow.h"
+#include "logger/wifidownloadwindow.h"
 
 #include "browser/mainwindow.h"
 #include "core/easyprefs.h"
@@ -36,32 +36,32 @@ QString shownName(QString name) {
 
 } // namespace
 
-PiWindow::PiWindow(std::function<QString()> dataFolder, QWidget* parent)
+WifiDownloadWindow::WifiDownloadWindow(std::function<QString()> dataFolder, QWidget* parent)
     : QDialog(parent)
     , replies(new WifiReplies(std::move(dataFolder), WifiFraming::defaultCap, this)) {
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();
     connect(replies, &WifiReplies::fileListReceived, this, [this] { getList(viewThreshold()); });
-    connect(replies, &WifiReplies::filesReceived, this, &PiWindow::filesReceived);
-    connect(replies, &WifiReplies::settingsReceived, this, &PiWindow::settingsReceived);
-    connect(replies, &WifiReplies::settingsSaved, this, &PiWindow::settingsSaved);
+    connect(replies, &WifiReplies::filesReceived, this, &WifiDownloadWindow::filesReceived);
+    connect(replies, &WifiReplies::settingsReceived, this, &WifiDownloadWindow::settingsReceived);
+    connect(replies, &WifiReplies::settingsSaved, this, &WifiDownloadWindow::settingsSaved);
     Event_Open();
 }
 
-QRadioButton* PiWindow::RadioButton1(qint64 index) const {
-    return index == newView || index == allView ? radioButton1[index] : nullptr;
+QRadioButton* WifiDownloadWindow::viewButton(qint64 index) const {
+    return index == newView || index == allView ? mViewButtons[index] : nullptr;
 }
 
-void PiWindow::Event_Open() {
+void WifiDownloadWindow::Event_Open() {
     connectToLogger();
     lasttime = EasyPrefs::GetPrefString(markKey, QStringLiteral("0"));
     // A stored choice other than All shows the new files.
     const bool all = EasyPrefs::GetPrefNumber(viewKey, newView) == allView;
-    radioButton1[all ? allView : newView]->setChecked(true);
+    mViewButtons[all ? allView : newView]->setChecked(true);
 }
 
-void PiWindow::keyPressEvent(QKeyEvent* event) {
+void WifiDownloadWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->ignore();
         return;
@@ -69,60 +69,60 @@ void PiWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void PiWindow::done(int result) {
-    tcpSocket1->disconnect(this);
+void WifiDownloadWindow::done(int result) {
+    mSocket->disconnect(this);
     if (isConnected())
-        tcpSocket1->disconnectFromHost();
+        mSocket->disconnectFromHost();
     else
-        tcpSocket1->abort(); // an attempt still under way ends here
+        mSocket->abort(); // an attempt still under way ends here
     QDialog::done(result);
 }
 
-bool PiWindow::isConnected() const {
-    return tcpSocket1->state() == QAbstractSocket::ConnectedState;
+bool WifiDownloadWindow::isConnected() const {
+    return mSocket->state() == QAbstractSocket::ConnectedState;
 }
 
-void PiWindow::connectToLogger() {
-    if (tcpSocket1->state() != QAbstractSocket::UnconnectedState)
+void WifiDownloadWindow::connectToLogger() {
+    if (mSocket->state() != QAbstractSocket::UnconnectedState)
         return;
     const WifiLoggerAddress& address = seams::get<WifiLoggerAddress>();
-    tcpSocket1->connectToHost(address.host(), address.port());
+    mSocket->connectToHost(address.host(), address.port());
 }
 
-void PiWindow::TCPSocket1_Connected() {
+void WifiDownloadWindow::socketConnected() {
     // Nothing of an earlier connection is awaited any more: neither the rest of a message cut
     // off nor the replies to its requests.
     replies->forgetPending();
     pendingDownloads.clear();
-    canvas1->setPixmap(icons::GreenLED());
-    label3->setText(Kielet::loc_connected());
+    mConnectionLed->setPixmap(icons::GreenLED());
+    mConnectionLabel->setText(Kielet::loc_connected());
     if (isConnected())
-        tcpSocket1->write("lis###");
+        mSocket->write("lis###");
 }
 
-void PiWindow::TCPSocket1_Error() {
+void WifiDownloadWindow::socketError() {
     showNotConnected();
     // Complete messages still buffered are handled; an unfinished one is dropped.
-    TCPSocket1_DataAvailable();
+    socketDataAvailable();
 }
 
-void PiWindow::showNotConnected() {
-    canvas1->setPixmap(icons::RedLED());
-    label3->setText(Kielet::loc_notconnected());
-    progressWheel1->hide();
+void WifiDownloadWindow::showNotConnected() {
+    mConnectionLed->setPixmap(icons::RedLED());
+    mConnectionLabel->setText(Kielet::loc_notconnected());
+    mBusyWheel->hide();
 }
 
-void PiWindow::TCPSocket1_DataAvailable() {
+void WifiDownloadWindow::socketDataAvailable() {
     // A message box shown below runs the event loop; bytes arriving meanwhile are read by the
     // loop here once it has closed.
     if (handlingArrivals)
         return;
     handlingArrivals = true;
-    const QPointer<PiWindow> alive(this);
-    while (tcpSocket1->bytesAvailable() > 0) {
-        if (!replies->receive(tcpSocket1->readAll())) {
+    const QPointer<WifiDownloadWindow> alive(this);
+    while (mSocket->bytesAvailable() > 0) {
+        if (!replies->receive(mSocket->readAll())) {
             // A logger that never ends its message is not listened to any longer.
-            tcpSocket1->abort();
+            mSocket->abort();
             showNotConnected();
         }
         showPendingMessages();
@@ -134,13 +134,13 @@ void PiWindow::TCPSocket1_DataAvailable() {
     handlingArrivals = false;
 }
 
-void PiWindow::showPendingMessages() {
+void WifiDownloadWindow::showPendingMessages() {
     while (!pendingMessages.isEmpty())
         seams::get<Messages>().showMessage(pendingMessages.takeFirst());
 }
 
-void PiWindow::filesReceived(const ReceivedFilesReport& report) {
-    progressWheel1->hide();
+void WifiDownloadWindow::filesReceived(const ReceivedFilesReport& report) {
+    mBusyWheel->hide();
     // A name refused alone holds nothing back; a file cut off or not written keeps the mark, so
     // the files not received stay new.
     if (!pendingDownloads.isEmpty()) {
@@ -150,7 +150,7 @@ void PiWindow::filesReceived(const ReceivedFilesReport& report) {
             EasyPrefs::SetPrefString(markKey, lasttime);
         }
     }
-    listbox1->viewport()->update();
+    mFileList->viewport()->update();
     const QStringList notWritten = report.refused + report.failed;
     if (notWritten.isEmpty())
         return;
@@ -160,40 +160,40 @@ void PiWindow::filesReceived(const ReceivedFilesReport& report) {
     pendingMessages << lines.join(u'\n');
 }
 
-void PiWindow::settingsReceived() {
+void WifiDownloadWindow::settingsReceived() {
     ssid = replies->ssid();
     pass = replies->password();
-    textField1->setText(ssid);
-    textField2->setText(pass);
+    mSsidField->setText(ssid);
+    mPasswordField->setText(pass);
 }
 
-void PiWindow::settingsSaved() {
-    tcpSocket1->write("ref###");
+void WifiDownloadWindow::settingsSaved() {
+    mSocket->write("ref###");
     pendingMessages << Kielet::loc_saved();
 }
 
-double PiWindow::viewThreshold() const {
-    return radioButton1[newView]->isChecked() ? loggerfilelist::markValue(lasttime) : 0;
+double WifiDownloadWindow::viewThreshold() const {
+    return mViewButtons[newView]->isChecked() ? loggerfilelist::markValue(lasttime) : 0;
 }
 
-void PiWindow::getList(double threshold) {
-    listbox1->clear();
+void WifiDownloadWindow::getList(double threshold) {
+    mFileList->clear();
     for (const loggerfilelist::Row& row : loggerfilelist::rows(replies->files(), threshold)) {
-        auto* item = new QTreeWidgetItem(listbox1, {row.dateText, row.shownName});
+        auto* item = new QTreeWidgetItem(mFileList, {row.dateText, row.shownName});
         item->setData(0, Qt::UserRole, row.negatedTime);
         item->setData(1, Qt::UserRole, row.name);
     }
 }
 
-void PiWindow::RadioButton1_Action(int index) {
+void WifiDownloadWindow::viewChosen(int index) {
     getList(index == newView ? loggerfilelist::markValue(lasttime) : 0);
     EasyPrefs::SetPrefNumber(viewKey, index);
 }
 
-QStringList PiWindow::selectedNames(std::vector<double>* negatedTimes) const {
+QStringList WifiDownloadWindow::selectedNames(std::vector<double>* negatedTimes) const {
     QStringList names;
-    for (int row = 0; row < listbox1->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = listbox1->topLevelItem(row);
+    for (int row = 0; row < mFileList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = mFileList->topLevelItem(row);
         if (!item->isSelected())
             continue;
         names << item->data(1, Qt::UserRole).toString();
@@ -203,7 +203,7 @@ QStringList PiWindow::selectedNames(std::vector<double>* negatedTimes) const {
     return names;
 }
 
-void PiWindow::cMetroButton5_Action() {
+void WifiDownloadWindow::downloadSelected() {
     std::vector<double> negatedTimes;
     const QStringList names = selectedNames(&negatedTimes);
     if (names.isEmpty())
@@ -213,12 +213,12 @@ void PiWindow::cMetroButton5_Action() {
         return;
     }
     pendingDownloads << negatedTimes;
-    tcpSocket1->write(wifimessages::request("get", names));
-    progressWheel1->show();
+    mSocket->write(wifimessages::request("get", names));
+    mBusyWheel->show();
 }
 
-void PiWindow::cMetroButton6_Action() {
-    if (listbox1->selectedItems().isEmpty())
+void WifiDownloadWindow::deleteSelected() {
+    if (mFileList->selectedItems().isEmpty())
         return;
     // The question has no title.
     if (!seams::get<Messages>().askYesNo(QString(),
@@ -229,18 +229,18 @@ void PiWindow::cMetroButton6_Action() {
     if (names.isEmpty())
         return;
     if (isConnected())
-        tcpSocket1->write(wifimessages::request("del", names));
+        mSocket->write(wifimessages::request("del", names));
     else
         connectToLogger();
 }
 
-void PiWindow::cMetroButton7_Action() {
-    listbox1->selectAll();
+void WifiDownloadWindow::selectAllFiles() {
+    mFileList->selectAll();
 }
 
-PiWindow& piWindow() {
-    static QPointer<PiWindow> window;
+WifiDownloadWindow& wifiDownloadWindow() {
+    static QPointer<WifiDownloadWindow> window;
     if (!window)
-        window = new PiWindow([] { return mainWindow().dFolder; });
+        window = new WifiDownloadWindow([] { return mainWindow().dFolder; });
     return *window;
 }
