@@ -11,10 +11,10 @@
 #include "core/seams.h"
 #include "core/timerintervals.h"
 #include "eventloop.h"
-#include "logger/readwindow.h"
+#include "logger/seriallistener.h"
 #include "logger/serialports.h"
+#include "logger/serialreaddialog.h"
 #include "logger/serialreading.h"
-#include "logger/sserial.h"
 #include "targetreport.h"
 
 #include <QDir>
@@ -61,21 +61,20 @@ void readThroughTerminal(benchmark::State& state) {
         state.PauseTiming();
         QDir(dataFolder()).removeRecursively();
         state.ResumeTiming();
-        QPointer<ReadWindow> window = new ReadWindow;
+        QPointer<SerialReadDialog> window = new SerialReadDialog;
         const SerialReading& reading = window->serialReading();
         const bool listened = runEventsUntil([&] {
-            const sSerial* connection = connectionTo(reading, logger.portName());
+            const SerialListener* connection = connectionTo(reading, logger.portName());
             return connection && connection->isOpen();
         });
         if (listened)
             logger.stream(dump);
-        if (!listened ||
-            !runEventsUntil([&] { return window->PushButton1()->isVisibleTo(window); }))
+        if (!listened || !runEventsUntil([&] { return window->okButton()->isVisibleTo(window); }))
             state.SkipWithError("the reading did not end");
         state.PauseTiming();
-        if (window->Label1()->text() != QStringLiteral("Data imported"))
-            state.SkipWithError(qPrintable(
-                QStringLiteral("the reading ended with \"%1\"").arg(window->Label1()->text())));
+        if (window->statusLabel()->text() != QStringLiteral("Data imported"))
+            state.SkipWithError(qPrintable(QStringLiteral("the reading ended with \"%1\"")
+                                               .arg(window->statusLabel()->text())));
         files = QDir(dataFolder()).entryList(QDir::Files).size();
         delete window;
         state.ResumeTiming();

@@ -7,7 +7,7 @@
 #include "core/textrules.h"
 #include "logger/loggernetwork.h"
 #include "logger/rawwindow.h"
-#include "logger/readwindow.h"
+#include "logger/serialreaddialog.h"
 #include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
 #include "widgets/busywheel.h"
@@ -65,7 +65,7 @@ void MainWindow::readLogger() {
         wifiDownloadWindow().exec();
         relist();
     } else if (isChosen(preferences.VirudEersion(1))) {
-        readWindow().exec();
+        serialReadDialog().exec();
         const BusyWhile busy(mBusyWheel);
         relist();
     }

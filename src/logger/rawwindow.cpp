@@ -30,7 +30,7 @@ RawWindow::RawWindow(QWidget* parent)
     anchors->place(textArea1, {20, 20, 476, 192}, A::Left | A::Top | A::Right | A::Bottom);
 
     pushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    pushButton1->setObjectName(QStringLiteral("PushButton1"));
+    pushButton1->setObjectName(QStringLiteral("okButton"));
     pushButton1->setDefault(true);
     anchors->place(pushButton1, {416, 224, 80, 20}, A::Right | A::Bottom);
 

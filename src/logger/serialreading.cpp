@@ -5,8 +5,8 @@
 #include "core/messages.h"
 #include "core/seams.h"
 #include "core/timerintervals.h"
+#include "logger/seriallistener.h"
 #include "logger/serialports.h"
-#include "logger/sserial.h"
 
 using namespace std::chrono_literals;
 
@@ -23,23 +23,23 @@ void prepare(QTimer& timer, std::chrono::milliseconds designed) {
 
 SerialReading::SerialReading(QObject* parent)
     : QObject(parent) {
-    prepare(timer1, 5000ms);
-    prepare(timer2, 100ms);
-    prepare(timer3, 2000ms);
-    connect(&timer1, &QTimer::timeout, this, &SerialReading::Timer1_Action);
-    connect(&timer2, &QTimer::timeout, this, &SerialReading::Timer2_Action);
-    connect(&timer3, &QTimer::timeout, this, &SerialReading::Timer3_Action);
+    prepare(mDeviceTimeout, 5000ms);
+    prepare(mSearchStart, 100ms);
+    prepare(mTransferEnd, 2000ms);
+    connect(&mDeviceTimeout, &QTimer::timeout, this, &SerialReading::deviceTimedOut);
+    connect(&mSearchStart, &QTimer::timeout, this, &SerialReading::startSearch);
+    connect(&mTransferEnd, &QTimer::timeout, this, &SerialReading::transferEnded);
 }
 
 SerialReading::~SerialReading() {
     // The connections are children: they close their ports as they go.
-    for (sSerial* connection : chSerial)
+    for (SerialListener* connection : chSerial)
         disconnect(connection, nullptr, this, nullptr);
 }
 
 void SerialReading::Event_Open() {
     aport = EasyPrefs::GetPrefString(portKey, QString());
-    timer2.start();
+    mSearchStart.start();
     Q_EMIT statusChanged(Kielet::loc_searchingdevice());
 }
 
@@ -47,14 +47,14 @@ void SerialReading::Event_Close() {
     EasyPrefs::SetPrefString(portKey, aport);
 }
 
-void SerialReading::Timer2_Action() {
+void SerialReading::startSearch() {
     if (aport.isEmpty()) {
         scanSerial();
         return;
     }
     // The remembered port alone; when it cannot be opened, every device is searched.
-    timer1.start();
-    sSerial* remembered = openConnection(aport, 0);
+    mDeviceTimeout.start();
+    SerialListener* remembered = openConnection(aport, 0);
     if (!remembered->isOpen())
         scanSerial();
 }
@@ -65,26 +65,26 @@ void SerialReading::scanSerial() {
     dropConnections();
     // Without any device the search ends in the device time-out all the same.
     if (names.isEmpty())
-        timer1.start();
+        mDeviceTimeout.start();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        timer1.start();
+        mDeviceTimeout.start();
         // A device that cannot be opened keeps its place, unopened, and the next one follows.
         openConnection(names[i], i);
     }
 }
 
-sSerial* SerialReading::openConnection(const QString& deviceName, qint64 index) {
-    auto* connection = new sSerial(deviceName, index, this);
+SerialListener* SerialReading::openConnection(const QString& deviceName, qint64 index) {
+    auto* connection = new SerialListener(deviceName, index, this);
     chSerial.push_back(connection);
-    connect(connection, &sSerial::replyRecognised, this, &SerialReading::replyRecognised);
-    connect(connection, &sSerial::dataReceived, this, &SerialReading::dataReceived);
-    connect(connection, &sSerial::deviceLost, this, &SerialReading::deviceLost);
+    connect(connection, &SerialListener::replyRecognised, this, &SerialReading::replyRecognised);
+    connect(connection, &SerialListener::dataReceived, this, &SerialReading::dataReceived);
+    connect(connection, &SerialListener::deviceLost, this, &SerialReading::deviceLost);
     connection->connectDevice();
     return connection;
 }
 
-void SerialReading::replyRecognised(sSerial* connection, LoggerReply reply) {
-    timer1.stop();
+void SerialReading::replyRecognised(SerialListener* connection, LoggerReply reply) {
+    mDeviceTimeout.stop();
     if (reply == LoggerReply::Record) {
         // The port recognised last is the one taken.
         chserialidx = connection->idx;
@@ -99,39 +99,39 @@ void SerialReading::replyRecognised(sSerial* connection, LoggerReply reply) {
                                                 : Kielet::loc_wingmemory());
 }
 
-void SerialReading::dataReceived(sSerial* connection) {
+void SerialReading::dataReceived(SerialListener* connection) {
     // Once a port is taken, only its data keeps the transfer going: a port sending anything else
     // cannot hold the reading open.
-    const sSerial* taken = takenConnection();
+    const SerialListener* taken = takenConnection();
     if (!taken || taken == connection)
-        timer3.start();
+        mTransferEnd.start();
 }
 
-void SerialReading::deviceLost(sSerial* connection) {
+void SerialReading::deviceLost(SerialListener* connection) {
     // The cable came out before the transfer's end: the record on its way was cut. Any other
     // port that goes away just stays closed.
     if (connection == takenConnection())
         luettu(LoggerTextConverter::Ending::Cut);
 }
 
-void SerialReading::Timer1_Action() {
+void SerialReading::deviceTimedOut() {
     dropConnections();
     scan = false;
     endReading(Kielet::loc_devicenotfound());
 }
 
-void SerialReading::Timer3_Action() {
+void SerialReading::transferEnded() {
     luettu(LoggerTextConverter::Ending::Whole);
 }
 
 void SerialReading::luettu(LoggerTextConverter::Ending ending) {
     // Silence before any port was taken converts nothing: the device time-out ends the search.
-    sSerial* taken = takenConnection();
+    SerialListener* taken = takenConnection();
     if (!taken)
         return;
     if (scan)
         aport = taken->deviceName();
-    QString text = QString::fromLatin1(taken->sSerialBuffer());
+    QString text = QString::fromLatin1(taken->receivedText());
     text.remove(QChar(u'l'), Qt::CaseInsensitive);
     scan = false;
     dropConnections();
@@ -142,17 +142,17 @@ void SerialReading::luettu(LoggerTextConverter::Ending ending) {
         seams::get<Messages>().showMessage(Kielet::loc_recordsskipped());
 }
 
-sSerial* SerialReading::takenConnection() const {
+SerialListener* SerialReading::takenConnection() const {
     if (chserialidx < 0 || chserialidx >= qint64(chSerial.size()))
         return nullptr;
-    sSerial* connection = chSerial[size_t(chserialidx)];
+    SerialListener* connection = chSerial[size_t(chserialidx)];
     return connection->foundit ? connection : nullptr;
 }
 
 void SerialReading::dropConnections() {
     // A connection may be running its own handler now: it is deleted once that has returned, and
     // nothing of it reaches this reading any more.
-    for (sSerial* connection : chSerial) {
+    for (SerialListener* connection : chSerial) {
         disconnect(connection, nullptr, this, nullptr);
         if (connection->isOpen())
             connection->close();

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class sSerial;
+class SerialListener;
 
 // One reading of a first-generation logger over a serial line, from the search for the port it
 // answers on to the sounding files written from its memory. It tries the remembered port first,
@@ -33,15 +33,15 @@ public:
     void Event_Close();
 
     // The device time-out, the start of the search and the end-of-transfer timer.
-    QTimer* Timer1() { return &timer1; }
-    QTimer* Timer2() { return &timer2; }
-    QTimer* Timer3() { return &timer3; }
+    QTimer* deviceTimeout() { return &mDeviceTimeout; }
+    QTimer* searchStart() { return &mSearchStart; }
+    QTimer* transferEnd() { return &mTransferEnd; }
 
     // The name of the remembered serial device; empty when none is remembered.
     QString aport;
     // The connections of the current search: the remembered port's at index 0, or one per serial
     // device at the device's index. A connection that leaves the list is closed and deleted.
-    std::vector<sSerial*> chSerial;
+    std::vector<SerialListener*> chSerial;
     // The index in chSerial of the connection taken for its logger text.
     qint64 chserialidx = 0;
     // Every serial device is listened to.
@@ -54,23 +54,23 @@ Q_SIGNALS:
     void ended();
 
 private:
-    void Timer1_Action();
-    void Timer2_Action();
-    void Timer3_Action();
+    void deviceTimedOut();
+    void startSearch();
+    void transferEnded();
     void scanSerial();
     void luettu(LoggerTextConverter::Ending ending);
 
-    sSerial* openConnection(const QString& deviceName, qint64 index);
-    void replyRecognised(sSerial* connection, LoggerReply reply);
-    void dataReceived(sSerial* connection);
-    void deviceLost(sSerial* connection);
+    SerialListener* openConnection(const QString& deviceName, qint64 index);
+    void replyRecognised(SerialListener* connection, LoggerReply reply);
+    void dataReceived(SerialListener* connection);
+    void deviceLost(SerialListener* connection);
     // The connection at chserialidx when its logger text was recognised.
-    sSerial* takenConnection() const;
+    SerialListener* takenConnection() const;
     void dropConnections();
     void endReading(const QString& text);
 
-    QTimer timer1;
-    QTimer timer2;
-    QTimer timer3;
+    QTimer mDeviceTimeout;
+    QTimer mSearchStart;
+    QTimer mTransferEnd;
     LoggerTextConverter converter;
 };

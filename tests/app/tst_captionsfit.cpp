@@ -3,7 +3,7 @@
 #include "browser/mainwindow.h"
 #include "core/easyprefs.h"
 #include "finnishtranslation.h"
-#include "logger/readwindow.h"
+#include "logger/serialreaddialog.h"
 #include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
 #include "widgets/cmetrobutton.h"
@@ -173,7 +173,7 @@ void CaptionsFitTest::everyCaptionFitsItsControl() {
         window = &prefWindow();
         break;
     case Window::Serial:
-        window = &readWindow();
+        window = &serialReadDialog();
         break;
     case Window::Wifi:
         window = new WifiDownloadWindow([&seams] { return seams.folders.documentsFolder(); });

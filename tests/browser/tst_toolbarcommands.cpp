@@ -144,7 +144,7 @@ void ToolbarCommandsTest::readFromTheSerialLogger() {
     };
 
     Q_EMIT opened.window().readButton()->Action();
-    QCOMPARE(opened.watcher.dialogs, QStringList{"ReadWindow"});
+    QCOMPARE(opened.watcher.dialogs, QStringList{"SerialReadDialog"});
     QVERIFY(opened.seams.messages.shown.isEmpty()); // no network is needed
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));
     QVERIFY(!opened.window().busyWheel()->isVisible());

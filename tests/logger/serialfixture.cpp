@@ -1,8 +1,8 @@
 #include "serialfixture.h"
 
 #include "core/easyprefs.h"
+#include "logger/seriallistener.h"
 #include "logger/serialreading.h"
-#include "logger/sserial.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -90,8 +90,8 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
     return condition();
 }
 
-sSerial* connectionTo(const SerialReading& reading, const QString& portName) {
-    for (sSerial* connection : reading.chSerial)
+SerialListener* connectionTo(const SerialReading& reading, const QString& portName) {
+    for (SerialListener* connection : reading.chSerial)
         if (connection->deviceName() == portName)
             return connection;
     return nullptr;
@@ -101,7 +101,7 @@ bool deliver(const SerialReading& reading, PtyLogger& logger, const QByteArray& 
              qsizetype chunkSize) {
     const QString name = logger.portName();
     if (!waitUntil([&] {
-            const sSerial* connection = connectionTo(reading, name);
+            const SerialListener* connection = connectionTo(reading, name);
             return connection && connection->isOpen();
         }))
         return false;
@@ -110,8 +110,8 @@ bool deliver(const SerialReading& reading, PtyLogger& logger, const QByteArray& 
         const qsizetype expected = std::min(sent + chunkSize, bytes.size());
         if (!waitUntil([&] {
                 // A reply that ended the reading lets go of the port at once.
-                const sSerial* connection = connectionTo(reading, name);
-                return !connection || connection->sSerialBuffer().size() >= expected;
+                const SerialListener* connection = connectionTo(reading, name);
+                return !connection || connection->receivedText().size() >= expected;
             }))
             return false;
     }

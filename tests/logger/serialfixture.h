@@ -14,7 +14,7 @@
 
 class QSocketNotifier;
 class SerialReading;
-class sSerial;
+class SerialListener;
 
 // A logger on a pseudo-terminal: the program opens the terminal side by its device name, and the
 // test writes what the logger sends into the other side.
@@ -91,7 +91,7 @@ private:
 bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
 
 // The reading's connection to the named device; none when it has none.
-sSerial* connectionTo(const SerialReading& reading, const QString& portName);
+SerialListener* connectionTo(const SerialReading& reading, const QString& portName);
 
 // Waits until the reading listens on the logger's port, then sends the bytes in chunks of
 // `chunkSize` at the logger's pace: each chunk after the reading has taken in the one before, or

@@ -1,6 +1,6 @@
 #include "core/easyprefs.h"
+#include "logger/seriallistener.h"
 #include "logger/serialreading.h"
-#include "logger/sserial.h"
 #include "serialfixture.h"
 
 #include <QElapsedTimer>
@@ -157,7 +157,7 @@ void SerialReadingTest::endingReplies() {
     EasyPrefs::SetPrefString("port", remembered);
     WatchedReading watched;
     QVERIFY(waitUntil([&] { return connectionTo(watched.reading, logger.portName()); }));
-    QPointer<sSerial> connection = connectionTo(watched.reading, logger.portName());
+    QPointer<SerialListener> connection = connectionTo(watched.reading, logger.portName());
     QVERIFY(waitUntil([&] { return connection->isOpen(); }));
 
     logger.send(reply);
@@ -168,7 +168,7 @@ void SerialReadingTest::endingReplies() {
     QVERIFY(!watched.reading.scan);
     QCOMPARE(watched.reading.aport, logger.portName());
     // The transfer's end, which the reply set going, changes nothing.
-    QTest::qWait(watched.reading.Timer3()->interval() * 3 / 2);
+    QTest::qWait(watched.reading.transferEnd()->interval() * 3 / 2);
     QCOMPARE(watched.statuses.size(), 2);
     QCOMPARE(watched.endings, 1);
     QVERIFY(serial->dataFiles().isEmpty());
@@ -211,7 +211,7 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     }
     QVERIFY(watched.waitForEnd());
     // Timers may fire a little early.
-    QVERIFY(elapsed.elapsed() >= watched.reading.Timer1()->interval() * 9 / 10);
+    QVERIFY(elapsed.elapsed() >= watched.reading.deviceTimeout()->interval() * 9 / 10);
     QCOMPARE(watched.statuses, (QStringList{"Searching device...", "Device not found."}));
     QCOMPARE(watched.reading.aport, remembered);
     QVERIFY(watched.reading.chSerial.empty());

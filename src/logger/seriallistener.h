@@ -12,13 +12,13 @@
 // the continuation of the text before it. A port whose text can no longer be recognised is
 // closed, and so is a port whose device went away, which is then reported; the text received
 // stays.
-class sSerial : public QSerialPort {
+class SerialListener : public QSerialPort {
     Q_OBJECT
 
 public:
     // A connection to the serial device of that name, at `idx` in its reading's connection list;
     // not yet open.
-    sSerial(QString deviceName, qint64 idx, QObject* parent = nullptr);
+    SerialListener(QString deviceName, qint64 idx, QObject* parent = nullptr);
 
     // Opens the device for reading at 19200 baud, 8 data bits, no parity and one stop bit; false
     // when it cannot be opened.
@@ -28,7 +28,7 @@ public:
     const QString& deviceName() const { return mDeviceName; }
 
     // All text received on this port so far, one character per byte.
-    const QByteArray& sSerialBuffer() const { return msSerialBuffer; }
+    const QByteArray& receivedText() const { return mReceivedText; }
 
     // Set when the text was recognised as logger text; from then on it is only collected.
     bool foundit = false;
@@ -37,12 +37,12 @@ public:
 
 Q_SIGNALS:
     // The text was recognised: an empty cable, a wing-drilling memory or a logger's record.
-    void replyRecognised(sSerial* connection, LoggerReply reply);
+    void replyRecognised(SerialListener* connection, LoggerReply reply);
     // Data arrived and was taken into the text.
-    void dataReceived(sSerial* connection);
+    void dataReceived(SerialListener* connection);
     // The device went away (the cable pulled) and the port has been closed; reported once, after
     // every byte that arrived before.
-    void deviceLost(sSerial* connection);
+    void deviceLost(SerialListener* connection);
 
 private:
     void Event_DataReceived();
@@ -50,6 +50,6 @@ private:
     void closeOnDeviceError(QSerialPort::SerialPortError error);
 
     QString mDeviceName;
-    QByteArray msSerialBuffer;
+    QByteArray mReceivedText;
     LoggerReplyRecogniser recogniser;
 };

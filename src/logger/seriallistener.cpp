@@ -1,10 +1,10 @@
-#include "logger/sserial.h"
+#include "logger/seriallistener.h"
 
 #include "logger/serialports.h"
 
 #include <QMetaObject>
 
-sSerial::sSerial(QString deviceName, qint64 index, QObject* parent)
+SerialListener::SerialListener(QString deviceName, qint64 index, QObject* parent)
     : QSerialPort(parent)
     , idx(index)
     , mDeviceName(std::move(deviceName)) {
@@ -14,25 +14,25 @@ sSerial::sSerial(QString deviceName, qint64 index, QObject* parent)
     setParity(QSerialPort::NoParity);
     setStopBits(QSerialPort::OneStop);
     setFlowControl(QSerialPort::NoFlowControl);
-    connect(this, &QSerialPort::readyRead, this, &sSerial::Event_DataReceived);
-    connect(this, &QSerialPort::errorOccurred, this, &sSerial::closeOnDeviceError);
+    connect(this, &QSerialPort::readyRead, this, &SerialListener::Event_DataReceived);
+    connect(this, &QSerialPort::errorOccurred, this, &SerialListener::closeOnDeviceError);
 }
 
-bool sSerial::connectDevice() {
+bool SerialListener::connectDevice() {
     return open(QIODevice::ReadOnly);
 }
 
-void sSerial::Event_DataReceived() {
+void SerialListener::Event_DataReceived() {
     while (bytesAvailable() > 0) {
         const QByteArray arrived = readAll();
-        msSerialBuffer += arrived;
+        mReceivedText += arrived;
         if (!foundit)
             recognise(arrived);
     }
     Q_EMIT dataReceived(this);
 }
 
-void sSerial::recognise(QByteArrayView arrived) {
+void SerialListener::recognise(QByteArrayView arrived) {
     const LoggerReply reply = recogniser.add(arrived);
     switch (reply) {
     case LoggerReply::None:
@@ -52,7 +52,7 @@ void sSerial::recognise(QByteArrayView arrived) {
     Q_EMIT replyRecognised(this, reply);
 }
 
-void sSerial::closeOnDeviceError(QSerialPort::SerialPortError error) {
+void SerialListener::closeOnDeviceError(QSerialPort::SerialPortError error) {
     // A device that went away (the cable pulled) keeps reporting its error until it is closed;
     // the text received before it stays. The close waits until the port's own handler is done.
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)

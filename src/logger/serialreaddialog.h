@@ -13,7 +13,7 @@ class SerialReading;
 // transfer go; a busy bar shows while the reading works, and the OK button, which closes the
 // dialog, only when it has ended: until then the dialog cannot be closed. Shown modally; the call
 // that shows it returns when the user has closed it, and the dialog is deleted then.
-class ReadWindow : public QDialog {
+class SerialReadDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -21,14 +21,14 @@ public:
     static constexpr int designHeight = 94;
 
     // Builds the controls and starts the reading: the search begins 100 ms later.
-    explicit ReadWindow(QWidget* parent = nullptr);
+    explicit SerialReadDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1() const { return label1; }
-    QProgressBar* ProgressBar1() const { return progressBar1; }
-    QPushButton* PushButton1() const { return pushButton1; }
-    QTimer* Timer1() const;
-    QTimer* Timer2() const;
-    QTimer* Timer3() const;
+    QLabel* statusLabel() const { return mStatusLabel; }
+    QProgressBar* busyBar() const { return mBusyBar; }
+    QPushButton* okButton() const { return mOkButton; }
+    QTimer* deviceTimeout() const;
+    QTimer* searchStart() const;
+    QTimer* transferEnd() const;
 
     // The reading this dialog shows.
     SerialReading& serialReading() const { return *reading; }
@@ -41,15 +41,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PushButton1_Action();
+    void okClicked();
     void readingEnded();
     bool working() const;
 
     SerialReading* reading = nullptr;
-    QProgressBar* progressBar1 = nullptr;
-    QPushButton* pushButton1 = nullptr;
-    QLabel* label1 = nullptr;
+    QProgressBar* mBusyBar = nullptr;
+    QPushButton* mOkButton = nullptr;
+    QLabel* mStatusLabel = nullptr;
 };
 
 // The open dialog, or a new one when none is open.
-ReadWindow& readWindow();
+SerialReadDialog& serialReadDialog();
