@@ -6,7 +6,7 @@
 #include "core/seams.h"
 #include "core/textrules.h"
 #include "logger/loggernetwork.h"
-#include "logger/rawwindow.h"
+#include "logger/pastedtextwindow.h"
 #include "logger/serialreaddialog.h"
 #include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
@@ -100,7 +100,7 @@ void MainWindow::browseFolder() {
 }
 
 void MainWindow::importPastedText() {
-    rawWindow().exec();
+    pastedTextWindow().exec();
     relist();
 }
 

@@ -158,7 +158,7 @@ void ToolbarCommandsTest::importOfPastedText() {
     };
 
     opened.window().pastedTextButton()->click();
-    QCOMPARE(opened.watcher.dialogs, QStringList{"RawWindow"});
+    QCOMPARE(opened.watcher.dialogs, QStringList{"PastedTextWindow"});
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "  3", "  4", "13"}));
 }
 

@@ -1,5 +1,5 @@
 #include "core/easyprefs.h"
-#include "logger/rawwindow.h"
+#include "logger/pastedtextwindow.h"
 #include "testseams.h"
 
 #include <QDir>
@@ -47,7 +47,7 @@ const QString refusal = QStringLiteral("Sallittu alkumerkki on a tai e");
 
 } // namespace
 
-class RawWindowTest : public QObject {
+class PastedTextWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,51 +62,51 @@ private Q_SLOTS:
     void resizingKeepsTheButtonsAtTheCorner();
 
 private:
-    QPointer<RawWindow> openWindow(const QString& text);
+    QPointer<PastedTextWindow> openWindow(const QString& text);
     QString dataFolder() const;
     QStringList dataFiles() const;
 
     std::unique_ptr<TestSeams> seams;
 };
 
-void RawWindowTest::init() {
+void PastedTextWindowTest::init() {
     seams = std::make_unique<TestSeams>();
 }
 
-void RawWindowTest::cleanup() {
-    delete &rawWindow();
+void PastedTextWindowTest::cleanup() {
+    delete &pastedTextWindow();
     seams.reset();
 }
 
-QPointer<RawWindow> RawWindowTest::openWindow(const QString& text) {
-    RawWindow& window = rawWindow();
+QPointer<PastedTextWindow> PastedTextWindowTest::openWindow(const QString& text) {
+    PastedTextWindow& window = pastedTextWindow();
     window.show();
-    window.TextArea1()->setPlainText(text);
+    window.pastedText()->setPlainText(text);
     return &window;
 }
 
-QString RawWindowTest::dataFolder() const {
+QString PastedTextWindowTest::dataFolder() const {
     return QDir(seams->folders.documentsFolder()).filePath(QStringLiteral("VornU_data"));
 }
 
-QStringList RawWindowTest::dataFiles() const {
+QStringList PastedTextWindowTest::dataFiles() const {
     return QDir(dataFolder()).entryList(QDir::Files, QDir::Name);
 }
 
-void RawWindowTest::acceptedTextIsWrittenAndCloses() {
-    QPointer<RawWindow> window = openWindow(QString::fromLatin1(sounding));
+void PastedTextWindowTest::acceptedTextIsWrittenAndCloses() {
+    QPointer<PastedTextWindow> window = openWindow(QString::fromLatin1(sounding));
     QCOMPARE(window->windowTitle(), QStringLiteral("Raaka Data"));
-    window->PushButton1()->click();
+    window->okButton()->click();
     QVERIFY(!window->isVisible());
     QCOMPARE(window->result(), int(QDialog::Accepted));
     QCOMPARE(dataFiles(), QStringList{"1234_5678_0042.vornu"});
     QCOMPARE(readBytes(dataFolder() + "/1234_5678_0042.vornu"), expectedFile());
     QVERIFY(seams->messages.shown.isEmpty()); // no message of success
     QTRY_VERIFY(!window);
-    QVERIFY(rawWindow().TextArea1()->toPlainText().isEmpty()); // the next one starts empty
+    QVERIFY(pastedTextWindow().pastedText()->toPlainText().isEmpty()); // the next one starts empty
 }
 
-void RawWindowTest::refusedTextStaysForCorrection_data() {
+void PastedTextWindowTest::refusedTextStaysForCorrection_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("blank first") << " " + QString::fromLatin1(sounding);
@@ -114,60 +114,61 @@ void RawWindowTest::refusedTextStaysForCorrection_data() {
     QTest::newRow("another letter") << QStringLiteral("x1234,5678");
 }
 
-void RawWindowTest::refusedTextStaysForCorrection() {
+void PastedTextWindowTest::refusedTextStaysForCorrection() {
     QFETCH(QString, text);
-    QPointer<RawWindow> window = openWindow(text);
-    window->PushButton1()->click();
+    QPointer<PastedTextWindow> window = openWindow(text);
+    window->okButton()->click();
     QCOMPARE(seams->messages.shown, QStringList{refusal});
     QVERIFY(window->isVisible());
-    QCOMPARE(window->TextArea1()->toPlainText(), text);
+    QCOMPARE(window->pastedText()->toPlainText(), text);
     QVERIFY(dataFiles().isEmpty());
 
     // Mended, the text is converted.
-    window->TextArea1()->setPlainText(QString::fromLatin1(sounding));
-    window->PushButton1()->click();
+    window->pastedText()->setPlainText(QString::fromLatin1(sounding));
+    window->okButton()->click();
     QVERIFY(!window->isVisible());
     QCOMPARE(readBytes(dataFolder() + "/1234_5678_0042.vornu"), expectedFile());
 }
 
-void RawWindowTest::skippedRecordsAreToldBeforeClosing() {
+void PastedTextWindowTest::skippedRecordsAreToldBeforeClosing() {
     // The second record's header is short.
-    QPointer<RawWindow> window = openWindow(QString::fromLatin1(sounding + "e77,1,12f0100,"));
+    QPointer<PastedTextWindow> window =
+        openWindow(QString::fromLatin1(sounding + "e77,1,12f0100,"));
     MessagesWhileOpen messages(window);
     seams::Override<Messages> messagesOverride(messages);
-    window->PushButton1()->click();
+    window->okButton()->click();
     QCOMPARE(messages.shown, QStringList{"Some incomplete records were not imported."});
     QCOMPARE(messages.windowOpen, QList<bool>{true});
     QVERIFY(!window->isVisible());
     QCOMPARE(dataFiles(), QStringList{"1234_5678_0042.vornu"});
 }
 
-void RawWindowTest::failedConversionKeepsTheText() {
+void PastedTextWindowTest::failedConversionKeepsTheText() {
     writeBytes(dataFolder(), "not a folder"); // a file stands where the data folder should be
-    QPointer<RawWindow> window = openWindow(QString::fromLatin1(sounding));
-    window->PushButton1()->click();
+    QPointer<PastedTextWindow> window = openWindow(QString::fromLatin1(sounding));
+    window->okButton()->click();
     QCOMPARE(seams->messages.shown, QStringList{"Error accessing file"});
     QVERIFY(window->isVisible());
-    QCOMPARE(window->TextArea1()->toPlainText(), QString::fromLatin1(sounding));
+    QCOMPARE(window->pastedText()->toPlainText(), QString::fromLatin1(sounding));
 }
 
-void RawWindowTest::cancelWritesNothing() {
-    QPointer<RawWindow> window = openWindow(QString::fromLatin1(sounding));
-    window->PushButton2()->click();
+void PastedTextWindowTest::cancelWritesNothing() {
+    QPointer<PastedTextWindow> window = openWindow(QString::fromLatin1(sounding));
+    window->cancelButton()->click();
     QVERIFY(!window->isVisible());
     QCOMPARE(window->result(), int(QDialog::Rejected));
     QVERIFY(dataFiles().isEmpty());
     QVERIFY(seams->messages.shown.isEmpty());
 }
 
-void RawWindowTest::resizingKeepsTheButtonsAtTheCorner() {
-    QPointer<RawWindow> window = openWindow(QString());
+void PastedTextWindowTest::resizingKeepsTheButtonsAtTheCorner() {
+    QPointer<PastedTextWindow> window = openWindow(QString());
     window->resize(616, 364);
-    QCOMPARE(window->TextArea1()->geometry(), QRect(20, 20, 576, 292));
-    QCOMPARE(window->PushButton1()->geometry(), QRect(516, 324, 80, 20));
-    QCOMPARE(window->PushButton2()->geometry(), QRect(424, 324, 80, 20));
+    QCOMPARE(window->pastedText()->geometry(), QRect(20, 20, 576, 292));
+    QCOMPARE(window->okButton()->geometry(), QRect(516, 324, 80, 20));
+    QCOMPARE(window->cancelButton()->geometry(), QRect(424, 324, 80, 20));
     QCOMPARE(window->minimumSize(), QSize(64, 64));
 }
 
-QTEST_MAIN(RawWindowTest)
-#include "tst_rawwindow.moc"
+QTEST_MAIN(PastedTextWindowTest)
+#include "tst_pastedtextwindow.moc"

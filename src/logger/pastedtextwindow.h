@@ -12,28 +12,28 @@ class QPushButton;
 // converter refuses, or a conversion that could not write, leaves the window open with its text.
 // Cancel closes it and writes nothing. Shown modally; the call that shows it returns when the
 // window has closed, and the window is deleted then.
-class RawWindow : public QDialog {
+class PastedTextWindow : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int designWidth = 516;
     static constexpr int designHeight = 264;
 
-    explicit RawWindow(QWidget* parent = nullptr);
+    explicit PastedTextWindow(QWidget* parent = nullptr);
 
-    QPlainTextEdit* TextArea1() const { return textArea1; }
-    QPushButton* PushButton1() const { return pushButton1; }
-    QPushButton* PushButton2() const { return pushButton2; }
+    QPlainTextEdit* pastedText() const { return mPastedText; }
+    QPushButton* okButton() const { return mOkButton; }
+    QPushButton* cancelButton() const { return mCancelButton; }
 
 private:
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void convert();
+    void cancel();
 
-    QPlainTextEdit* textArea1 = nullptr;
-    QPushButton* pushButton1 = nullptr;
-    QPushButton* pushButton2 = nullptr;
+    QPlainTextEdit* mPastedText = nullptr;
+    QPushButton* mOkButton = nullptr;
+    QPushButton* mCancelButton = nullptr;
     LoggerTextConverter converter;
 };
 
 // The open window, or a new one when none is open.
-RawWindow& rawWindow();
+PastedTextWindow& pastedTextWindow();

@@ -1,4 +1,4 @@
-#include "logger/rawwindow.h"
+#include "logger/pastedtextwindow.h"
 
 #include "core/kielet.h"
 #include "core/messages.h"
@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-RawWindow::RawWindow(QWidget* parent)
+PastedTextWindow::PastedTextWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,31 +22,31 @@ RawWindow::RawWindow(QWidget* parent)
     using A = Anchors::Lock;
     auto* anchors = new Anchors(this, QSize(designWidth, designHeight));
 
-    textArea1 = new QPlainTextEdit(this);
-    textArea1->setObjectName(QStringLiteral("TextArea1"));
-    textArea1->setTabChangesFocus(true);
-    textArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    anchors->place(textArea1, {20, 20, 476, 192}, A::Left | A::Top | A::Right | A::Bottom);
+    mPastedText = new QPlainTextEdit(this);
+    mPastedText->setObjectName(QStringLiteral("pastedText"));
+    mPastedText->setTabChangesFocus(true);
+    mPastedText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mPastedText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    anchors->place(mPastedText, {20, 20, 476, 192}, A::Left | A::Top | A::Right | A::Bottom);
 
-    pushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    pushButton1->setObjectName(QStringLiteral("okButton"));
-    pushButton1->setDefault(true);
-    anchors->place(pushButton1, {416, 224, 80, 20}, A::Right | A::Bottom);
+    mOkButton = new QPushButton(QStringLiteral("OK"), this);
+    mOkButton->setObjectName(QStringLiteral("okButton"));
+    mOkButton->setDefault(true);
+    anchors->place(mOkButton, {416, 224, 80, 20}, A::Right | A::Bottom);
 
-    pushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    pushButton2->setObjectName(QStringLiteral("PushButton2"));
-    pushButton2->setAutoDefault(false);
-    anchors->place(pushButton2, {324, 224, 80, 20}, A::Right | A::Bottom);
+    mCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    mCancelButton->setObjectName(QStringLiteral("cancelButton"));
+    mCancelButton->setAutoDefault(false);
+    anchors->place(mCancelButton, {324, 224, 80, 20}, A::Right | A::Bottom);
 
-    setTabOrder(textArea1, pushButton1);
-    setTabOrder(pushButton1, pushButton2);
-    connect(pushButton1, &QPushButton::clicked, this, &RawWindow::PushButton1_Action);
-    connect(pushButton2, &QPushButton::clicked, this, &RawWindow::PushButton2_Action);
+    setTabOrder(mPastedText, mOkButton);
+    setTabOrder(mOkButton, mCancelButton);
+    connect(mOkButton, &QPushButton::clicked, this, &PastedTextWindow::convert);
+    connect(mCancelButton, &QPushButton::clicked, this, &PastedTextWindow::cancel);
 }
 
-void RawWindow::PushButton1_Action() {
-    const ConversionOutcome outcome = converter.rawwrite(textArea1->toPlainText());
+void PastedTextWindow::convert() {
+    const ConversionOutcome outcome = converter.rawwrite(mPastedText->toPlainText());
     Messages& messages = seams::get<Messages>();
     switch (outcome.result) {
     case ConversionOutcome::Result::Refused:
@@ -69,13 +69,13 @@ void RawWindow::PushButton1_Action() {
     accept();
 }
 
-void RawWindow::PushButton2_Action() {
+void PastedTextWindow::cancel() {
     reject();
 }
 
-RawWindow& rawWindow() {
-    static QPointer<RawWindow> window;
+PastedTextWindow& pastedTextWindow() {
+    static QPointer<PastedTextWindow> window;
     if (!window)
-        window = new RawWindow;
+        window = new PastedTextWindow;
     return *window;
 }
