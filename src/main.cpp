@@ -10,7 +10,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    FileTypes1::initialize();
+    filetypes::initialize();
     ViruDE application(argc, argv);
     ViruDE::setFont(applicationFont());
     QTranslator translation;

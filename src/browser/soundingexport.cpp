@@ -15,7 +15,7 @@ constexpr int endingLength = 4;
 // In the order the dialog lists them after the remembered one; raaka, last, stands for any other
 // ending.
 QList<const FileType*> exportTypes() {
-    return {FileTypes1::Tekla(), FileTypes1::Sgf(), FileTypes1::Gos(), FileTypes1::Raaka()};
+    return {filetypes::Tekla(), filetypes::Sgf(), filetypes::Gos(), filetypes::Raaka()};
 }
 
 void readUnlessBuilt(Kairaus& record) {

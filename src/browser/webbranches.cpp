@@ -78,7 +78,7 @@ void MainWindow::getFileSave(const QString& name) {
         return;
     SaveFileDialog::Request request;
     request.suggestedName = name;
-    if (const FileType* vornu = FileTypes1::VornU())
+    if (const FileType* vornu = filetypes::VornU())
         request.fileTypes << QStringLiteral("%1 (*%2)").arg(vornu->name, vornu->extensions);
     const QString path = seams::get<SaveFileDialog>().chooseSaveFile(request);
     if (path.isEmpty())

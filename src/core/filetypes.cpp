@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace FileTypes1 {
+namespace filetypes {
 namespace {
 
 FileType described(const QString& name, const QString& extensions, const QString& macType,
@@ -77,4 +77,4 @@ const QList<const FileType*>& allFileTypes() {
     return set ? set->all : none;
 }
 
-} // namespace FileTypes1
+} // namespace filetypes

@@ -19,7 +19,7 @@ struct FileType {
 // The program's six file types, made once at start-up before the application object and kept
 // until the process ends. Each accessor gives the same object at every call, or null before
 // initialize() has run.
-namespace FileTypes1 {
+namespace filetypes {
 
 // Makes the six types; a second call changes nothing.
 void initialize();
@@ -34,4 +34,4 @@ const FileType* Raaka();
 // The six types in the order they were made; empty before initialize().
 const QList<const FileType*>& allFileTypes();
 
-} // namespace FileTypes1
+} // namespace filetypes

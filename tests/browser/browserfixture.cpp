@@ -40,7 +40,7 @@ OpenedBrowser::OpenedBrowser()
     , folderChooserOverride(dialogs)
     , interfacesOverride(interfaces) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.4.0"));
-    FileTypes1::initialize();
+    filetypes::initialize();
     QDir(dataFolder()).mkpath(QStringLiteral("."));
 }
 

@@ -13,18 +13,18 @@ private Q_SLOTS:
 };
 
 void FileTypesTest::noTypesBeforeInitialisation() {
-    QCOMPARE(FileTypes1::VornU(), nullptr);
-    QVERIFY(FileTypes1::allFileTypes().isEmpty());
+    QCOMPARE(filetypes::VornU(), nullptr);
+    QVERIFY(filetypes::allFileTypes().isEmpty());
 }
 
 void FileTypesTest::sixTypesInOrder() {
-    FileTypes1::initialize();
-    const FileType* vornu = FileTypes1::VornU();
-    FileTypes1::initialize(); // a second initialisation changes nothing
-    QCOMPARE(FileTypes1::VornU(), vornu);
-    QCOMPARE(FileTypes1::allFileTypes(),
-             (QList<const FileType*>{FileTypes1::Text(), FileTypes1::Tekla(), FileTypes1::Sgf(),
-                                     FileTypes1::Gos(), FileTypes1::VornU(), FileTypes1::Raaka()}));
+    filetypes::initialize();
+    const FileType* vornu = filetypes::VornU();
+    filetypes::initialize(); // a second initialisation changes nothing
+    QCOMPARE(filetypes::VornU(), vornu);
+    QCOMPARE(filetypes::allFileTypes(),
+             (QList<const FileType*>{filetypes::Text(), filetypes::Tekla(), filetypes::Sgf(),
+                                     filetypes::Gos(), filetypes::VornU(), filetypes::Raaka()}));
 }
 
 void FileTypesTest::eachTypesData_data() {
@@ -63,8 +63,8 @@ void FileTypesTest::eachTypesData_data() {
 
 void FileTypesTest::eachTypesData() {
     QFETCH(int, index);
-    FileTypes1::initialize();
-    const FileType& type = *FileTypes1::allFileTypes().at(index);
+    filetypes::initialize();
+    const FileType& type = *filetypes::allFileTypes().at(index);
 
     QTEST(type.name, "name");
     QTEST(type.extensions, "extensions");
