@@ -106,14 +106,14 @@ void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
     window.listCellClick(1, 0, 30, 10);
     SoundingWindow* sounding = opened.openSoundingWindow(1);
     QVERIFY(sounding);
-    QTest::keyClicks(sounding->TextField1(3), " + Liisa");
+    QTest::keyClicks(sounding->headerField(3), " + Liisa");
 
     QVERIFY(!window.listCellClick(1, 0, 30, 10));
     const KairausPtr record = opened.rows().rowTag(1);
     QCOMPARE(record->info[3], "Matti + Liisa");
     QVERIFY(record->unsavedEdits);
     QCOMPARE(window.infoLabel(3)->text(), "Matti + Liisa");
-    QCOMPARE(sounding->TextField1(3)->text(), "Matti + Liisa");
+    QCOMPARE(sounding->headerField(3)->text(), "Matti + Liisa");
     QVERIFY(sounding->isWindowModified());
     QCOMPARE(readBytes(path), soundingFile("", "12", "4"));
 }

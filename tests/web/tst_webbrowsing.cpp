@@ -366,7 +366,7 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     writeBytes(opened.dataFolder() + "/12_3_a.vornu", file);
     SoundingWindow* window = opened.openSoundingWindow(4);
     QVERIFY(window);
-    QTest::keyClicks(window->TextField1(3), " + Liisa");
+    QTest::keyClicks(window->headerField(3), " + Liisa");
     storage.server.answer("full.php", "ok");
     storage.server.requests.clear();
 
