@@ -30,9 +30,9 @@ void JobListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(QRectF(QPointF(0, 0), cell.size), Qt::IntersectClip);
-    const QString tag = listpainting::paintBackground(*painter, cell);
-    if (!tag.isEmpty())
-        rows.setCellTag(cell.row, cell.column, tag);
+    const JobPointModel::RowKind kind = listpainting::paintBackground(*painter, cell);
+    if (kind != JobPointModel::RowKind::None)
+        rows.setCellTag(cell.row, cell.column, kind);
     const bool drawn =
         listpainting::paintText(*painter, cell, rows.cellText(cell.row), option.font);
     painter->restore();

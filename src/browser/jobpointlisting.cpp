@@ -11,11 +11,7 @@
 
 namespace {
 
-const QString localJobTag = QStringLiteral("f");
-const QString webJobTag = QStringLiteral("e");
-const QString localPointTag = QStringLiteral("t2");
-const QString completeWebPointTag = QStringLiteral("t1");
-const QString partialWebPointTag = QStringLiteral("tp");
+using RowKind = JobPointModel::RowKind;
 const QString pointPicture = QStringLiteral("job");
 const QString partialPointPicture = QStringLiteral("job2");
 
@@ -58,7 +54,7 @@ void JobPointListing::addWebJobs(const QString& reply) {
         webRecords.append(newRecord(item, QString(), soundingname::jobPointOf(item)));
         jobs.append(webRecords.last()->tyonumero);
     }
-    addJobRows(jobs, webJobTag);
+    addJobRows(jobs, RowKind::WebJob);
 }
 
 void JobPointListing::addLocalJobs(const QString& folder) {
@@ -89,7 +85,7 @@ void JobPointListing::addLocalJobs(const QString& folder) {
     jobs.reserve(qsizetype(localSoundings.size()));
     for (const LocalSounding& sounding : localSoundings)
         jobs.append(sounding.job);
-    addJobRows(jobs, localJobTag);
+    addJobRows(jobs, RowKind::LocalJob);
 }
 
 const QList<KairausPtr>& JobPointListing::lKairaukset() const {
@@ -112,67 +108,67 @@ void JobPointListing::rememberExpandedJobs() {
     for (int row = 0; row < rows.listRowCount(); ++row) {
         if (!rows.isExpanded(row))
             continue;
-        const QString tag = rows.cellTag(row, 0);
-        if (textrules::textEq(tag, webJobTag))
+        const RowKind kind = rows.cellTag(row, 0);
+        if (kind == RowKind::WebJob)
             eopen.append(rows.cellText(row));
-        else if (textrules::textEq(tag, localJobTag))
+        else if (kind == RowKind::LocalJob)
             fopen.append(rows.cellText(row));
     }
 }
 
 void JobPointListing::expandRememberedJobs() {
-    expandJobs(fopen, localJobTag);
-    expandJobs(eopen, webJobTag);
+    expandJobs(fopen, RowKind::LocalJob);
+    expandJobs(eopen, RowKind::WebJob);
     fopen.clear();
     eopen.clear();
 }
 
 void JobPointListing::addPointRows(int jobRow) {
-    const QString tag = rows.cellTag(jobRow, 0);
+    const RowKind kind = rows.cellTag(jobRow, 0);
     const auto sameJob = jobMatcher(rows.cellText(jobRow));
     // A job of thousands of soundings is added in one insertion.
     QList<JobPointModel::PointRow> points;
-    if (textrules::textEq(tag, localJobTag)) {
+    if (kind == RowKind::LocalJob) {
         for (std::size_t place = 0; place < localSoundings.size(); ++place) {
             const LocalSounding& sounding = localSoundings[place];
             if (sameJob(sounding.job))
-                points.append(
-                    {sounding.point, pointPicture, localPointTag, localRecord(qsizetype(place))});
+                points.append({sounding.point, pointPicture, RowKind::LocalPoint,
+                               localRecord(qsizetype(place))});
         }
-    } else if (textrules::textEq(tag, webJobTag)) {
+    } else if (kind == RowKind::WebJob) {
         for (const KairausPtr& record : std::as_const(webRecords)) {
             if (!sameJob(record->tyonumero))
                 continue;
             if (soundingname::isCompleteWebName(record->fName()))
-                points.append({record->pistenumero, pointPicture, completeWebPointTag, record});
+                points.append(
+                    {record->pistenumero, pointPicture, RowKind::CompleteWebPoint, record});
             else if (soundingname::isPartialWebName(record->fName()))
                 points.append(
-                    {record->pistenumero, partialPointPicture, partialWebPointTag, record});
+                    {record->pistenumero, partialPointPicture, RowKind::PartialWebPoint, record});
             else
-                points.append({record->pistenumero, QString(), QString(), record});
+                points.append({record->pistenumero, QString(), RowKind::None, record});
         }
     }
     rows.addChildren(jobRow, points);
 }
 
-void JobPointListing::addJobRows(const QStringList& jobs, const QString& tag) {
+void JobPointListing::addJobRows(const QStringList& jobs, RowKind kind) {
     const QString* previous = nullptr;
     for (const QString& job : jobs) {
         if (!previous || !textrules::textEq(job, *previous))
-            rows.addFolder(job, tag);
+            rows.addFolder(job, kind);
         previous = &job;
     }
 }
 
-void JobPointListing::expandJobs(const QStringList& names, const QString& tag) {
+void JobPointListing::expandJobs(const QStringList& names, RowKind kind) {
     if (names.isEmpty())
         return;
     // From the last row up: the point rows an expansion adds lie below it, so the rows still to
     // visit keep their places.
     for (int row = rows.listRowCount() - 1; row >= 0; --row) {
         for (const QString& name : names) {
-            if (textrules::textEq(rows.cellText(row), name) &&
-                textrules::textEq(rows.cellTag(row, 0), tag))
+            if (textrules::textEq(rows.cellText(row), name) && rows.cellTag(row, 0) == kind)
                 rows.setExpanded(row, true);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
 #include "record/kairaus.h"
 
@@ -10,8 +11,6 @@
 
 #include <vector>
 
-class JobPointModel;
-
 // Fills the job and point list: one job row per run of soundings of one job, which expands into
 // one point row per sounding. Each sounding becomes one record that knows only its file name, its
 // file, its job and its point; nothing is read from the files here, the record is read when it is
@@ -20,8 +19,9 @@ class JobPointModel;
 // data folder gets its record when it is first asked for, so a season's folder lists as fast as
 // its names can be read.
 //
-// Job rows of the data folder carry the tag "f" and their point rows "t2"; job rows of the web
-// storage carry "e", and their point rows "t1" for a complete file, "tp" for a partial one.
+// Job rows of the data folder are local jobs and their point rows local points; job rows of the
+// web storage are web jobs, and their point rows complete or partial web points as their files
+// are.
 class JobPointListing : public QObject {
     Q_OBJECT
 
@@ -62,9 +62,9 @@ private:
 
     // The record of the data folder's sounding at the given place, made on first use.
     const KairausPtr& localRecord(qsizetype place) const;
-    // Adds a job row of the given tag for every job text that differs from the one before it.
-    void addJobRows(const QStringList& jobs, const QString& tag);
-    void expandJobs(const QStringList& names, const QString& tag);
+    // Adds a job row of the given kind for every job text that differs from the one before it.
+    void addJobRows(const QStringList& jobs, JobPointModel::RowKind kind);
+    void expandJobs(const QStringList& names, JobPointModel::RowKind kind);
 
     JobPointModel& rows;
     QString localFolderPath; // the data folder's absolute path, ending in "/"

@@ -16,21 +16,21 @@ void JobPointModel::removeAllRows() {
     endResetModel();
 }
 
-int JobPointModel::addFolder(const QString& text, const QString& tag) {
+int JobPointModel::addFolder(const QString& text, RowKind kind) {
     const int place = int(folders.size());
     const int row = listRowCount();
     beginInsertRows({}, place, place);
     Folder folder;
     folder.row.text = text;
-    folder.row.tags[0] = tag;
+    folder.row.tags[0] = kind;
     folders.push_back(std::move(folder));
     endInsertRows();
     return row;
 }
 
 int JobPointModel::addChild(int folderRow, const QString& text, const QString& picture,
-                            const QString& tag, const KairausPtr& record) {
-    return addChildren(folderRow, {{text, picture, tag, record}});
+                            RowKind kind, const KairausPtr& record) {
+    return addChildren(folderRow, {{text, picture, kind, record}});
 }
 
 int JobPointModel::addChildren(int folderRow, const QList<PointRow>& points) {
@@ -44,7 +44,7 @@ int JobPointModel::addChildren(int folderRow, const QList<PointRow>& points) {
     for (const PointRow& point : points) {
         Row row;
         row.text = point.text;
-        row.tags[0] = point.tag;
+        row.tags[0] = point.kind;
         row.picture = point.picture;
         row.record = point.record;
         folder.points.push_back(std::move(row));
@@ -70,15 +70,15 @@ QString JobPointModel::cellText(int row) const {
     return found ? found->text : QString();
 }
 
-QString JobPointModel::cellTag(int row, int column) const {
+JobPointModel::RowKind JobPointModel::cellTag(int row, int column) const {
     const Row* found = rowAt(row);
-    return found && column >= 0 && column < columns ? found->tags[column] : QString();
+    return found && column >= 0 && column < columns ? found->tags[column] : RowKind::None;
 }
 
-void JobPointModel::setCellTag(int row, int column, const QString& tag) {
+void JobPointModel::setCellTag(int row, int column, RowKind kind) {
     Row* found = rowAt(row);
     if (found && column >= 0 && column < columns)
-        found->tags[column] = tag;
+        found->tags[column] = kind;
 }
 
 QString JobPointModel::rowPicture(int row) const {
@@ -181,7 +181,7 @@ QVariant JobPointModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return index.column() == 0 ? QVariant(found->text) : QVariant();
     case CellTagRole:
-        return found->tags[index.column()];
+        return QVariant::fromValue(found->tags[index.column()]);
     case PictureRole:
         return index.column() == 0 ? QVariant(found->picture) : QVariant();
     default:

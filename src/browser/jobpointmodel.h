@@ -11,7 +11,7 @@
 // The rows of the job and point list: job rows (folder rows) at the top level and, below each
 // expanded job row, its point rows. Rows are addressed by their place from the top of the list as
 // the user sees it: a collapsed job row holds no point rows, they are added each time it expands.
-// Each cell of column 0 and 1 carries a tag, a point row carries its sounding record and may
+// Each cell of column 0 and 1 carries a kind, a point row carries its sounding record and may
 // carry the name of a row picture.
 class JobPointModel : public QAbstractItemModel {
     Q_OBJECT
@@ -19,9 +19,22 @@ class JobPointModel : public QAbstractItemModel {
 public:
     // Roles of the model's data besides the text.
     enum Role {
-        CellTagRole = Qt::UserRole + 1, // the cell's tag
+        CellTagRole = Qt::UserRole + 1, // the cell's kind
         PictureRole,                    // the row picture's name (column 0)
     };
+
+    // What a row is, told by its first cell, and the mark its second cell carries once painted.
+    enum class RowKind {
+        None,             // no kind: a job's second cell, a point's before it is painted
+        LocalJob,         // a job of the data folder
+        WebJob,           // a job of the web storage
+        LocalPoint,       // a point of the data folder
+        CompleteWebPoint, // a point stored whole in the web storage
+        PartialWebPoint,  // a point stored in part in the web storage
+        DownloadMark,     // second cell of a complete web point: a click downloads it
+        UploadMark,       // second cell of a point of the data folder: a click uploads it
+    };
+    Q_ENUM(RowKind)
 
     static constexpr int columns = 2;
 
@@ -30,16 +43,16 @@ public:
     // Removes every row.
     void removeAllRows();
     // Appends a job row at the end of the list; returns its row.
-    int addFolder(const QString& text, const QString& tag);
+    int addFolder(const QString& text, RowKind kind);
     // Appends a point row below the last point row of an expanded job row; returns its row.
-    int addChild(int folderRow, const QString& text, const QString& picture, const QString& tag,
+    int addChild(int folderRow, const QString& text, const QString& picture, RowKind kind,
                  const KairausPtr& record);
 
-    // A point row to add: its text, row picture, column-0 tag and sounding record.
+    // A point row to add: its text, row picture, kind and sounding record.
     struct PointRow {
         QString text;
         QString picture;
-        QString tag;
+        RowKind kind = RowKind::None;
         KairausPtr record;
     };
     // Appends point rows, in order, below the last point row of an expanded job row, in one
@@ -50,9 +63,9 @@ public:
     int listRowCount() const;
     bool isFolder(int row) const;
     QString cellText(int row) const;
-    QString cellTag(int row, int column) const;
-    // Sets a cell's tag. Tags are not shown, so setting one repaints nothing.
-    void setCellTag(int row, int column, const QString& tag);
+    RowKind cellTag(int row, int column) const;
+    // Sets a cell's kind. Kinds are not shown, so setting one repaints nothing.
+    void setCellTag(int row, int column, RowKind kind);
     QString rowPicture(int row) const;
     // The sounding record of a point row; none for a job row.
     KairausPtr rowTag(int row) const;
@@ -87,7 +100,7 @@ Q_SIGNALS:
 private:
     struct Row {
         QString text;
-        std::array<QString, columns> tags;
+        std::array<RowKind, columns> tags{};
         QString picture;
         KairausPtr record;
     };

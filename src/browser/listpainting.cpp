@@ -1,6 +1,5 @@
 #include "browser/listpainting.h"
 
-#include "core/textrules.h"
 #include "widgets/iconset.h"
 
 #include <QFontMetricsF>
@@ -18,13 +17,7 @@ constexpr qreal folderPictureHeight = 48;
 constexpr qreal markHeight = 24;
 constexpr qreal jobTextLeft = 60;
 
-bool is(const QString& kind, QStringView tag) {
-    return textrules::textEq(kind, tag);
-}
-
-bool isWebJob(const QString& kind) {
-    return is(kind, u"e");
-}
+using RowKind = JobPointModel::RowKind;
 
 void fillSelection(QPainter& painter, const Cell& cell) {
     const QRectF whole(QPointF(0, 0), cell.size);
@@ -44,21 +37,21 @@ void drawJobSeparator(QPainter& painter, const Cell& cell) {
 }
 
 QPixmap folderPicture(const Cell& cell) {
-    if (isWebJob(cell.rowKind))
+    if (cell.rowKind == RowKind::WebJob)
         return cell.expanded ? icons::folderopenearth() : icons::foldercloseearth();
     return cell.expanded ? icons::folderopen() : icons::folderclose();
 }
 
 } // namespace
 
-bool isJobRow(const QString& rowKind) {
-    return is(rowKind, u"f") || is(rowKind, u"e");
+bool isJobRow(RowKind rowKind) {
+    return rowKind == RowKind::LocalJob || rowKind == RowKind::WebJob;
 }
 
-QString paintBackground(QPainter& painter, const Cell& cell) {
+RowKind paintBackground(QPainter& painter, const Cell& cell) {
     // The area below the last row stays as it is.
     if (cell.row < 0 || cell.row >= cell.rowCount)
-        return {};
+        return RowKind::None;
     if (cell.selected)
         fillSelection(painter, cell);
     if (cell.row >= 1 && isJobRow(cell.rowKind))
@@ -69,19 +62,19 @@ QString paintBackground(QPainter& painter, const Cell& cell) {
             painter.drawPixmap(
                 QPointF(folderPictureLeft, (cell.rowHeight - folderPictureHeight) / 2),
                 folderPicture(cell));
-        return {};
+        return RowKind::None;
     }
     const QPointF markPlace(0, (cell.rowHeight - markHeight) / 2);
-    if (is(cell.rowKind, u"t1")) {
+    if (cell.rowKind == RowKind::CompleteWebPoint) {
         painter.drawPixmap(markPlace, icons::download());
-        return QStringLiteral("d");
+        return RowKind::DownloadMark;
     }
-    if (is(cell.rowKind, u"t2")) {
+    if (cell.rowKind == RowKind::LocalPoint) {
         if (cell.online)
             painter.drawPixmap(markPlace, icons::upload());
-        return QStringLiteral("u");
+        return RowKind::UploadMark;
     }
-    return {};
+    return RowKind::None;
 }
 
 bool paintText(QPainter& painter, const Cell& cell, const QString& text, const QFont& listFont) {

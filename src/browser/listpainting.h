@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/jobpointmodel.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
@@ -26,19 +28,20 @@ struct Cell {
     int rowCount = 0; // rows of the list
     qreal rowHeight = 0;
     int listWidth = 0; // width of the whole list control
-    QString rowKind;   // the tag of the row's first cell
+    JobPointModel::RowKind rowKind = JobPointModel::RowKind::None; // the row's first cell's
     bool selected = false;
     bool expanded = false;
     bool online = false; // web access is on
 };
 
-bool isJobRow(const QString& rowKind);
+bool isJobRow(JobPointModel::RowKind rowKind);
 
 // Paints the background of a cell: the selection fill, the dashed line above a job row (but the
-// first row), the folder picture of a job row and the mark of a point row. Returns the tag the
-// cell carries from now on: "d" for the second cell of a complete web point, "u" for the second
-// cell of a point of the data folder, otherwise the empty text (the cell's tag is left as it is).
-QString paintBackground(QPainter& painter, const Cell& cell);
+// first row), the folder picture of a job row and the mark of a point row. Returns the kind the
+// cell carries from now on: the download mark for the second cell of a complete web point, the
+// upload mark for the second cell of a point of the data folder, otherwise none (the cell's kind
+// is left as it is).
+JobPointModel::RowKind paintBackground(QPainter& painter, const Cell& cell);
 
 // Writes a job row's number bold and blue from x 60, centred on the row, and returns true; for
 // every other row draws nothing and returns false, leaving the text to the list.

@@ -93,10 +93,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A selected point row: its record and the tag of its first cell.
+    // A selected point row: its record and its kind.
     struct ChosenSounding {
         KairausPtr record;
-        QString tag;
+        JobPointModel::RowKind kind;
     };
 
     void CreateControls();

@@ -1,6 +1,5 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
-#include "core/textrules.h"
 #include "sounding/soundingwindow.h"
 #include "widgets/busywheel.h"
 
@@ -18,27 +17,28 @@ constexpr std::array<int, MainWindow::headerLines> panelLines{0, 1, 2, 3, 9, 8};
 } // namespace
 
 bool MainWindow::listCellClick(int row, int column, int x, int /*y*/) {
-    const QString rowTag = rows.cellTag(row, 0);
-    const QString markTag = rows.cellTag(row, 1);
-    if (x > jobRowToggleEdge &&
-        (textrules::textEq(rowTag, u"e") || textrules::textEq(rowTag, u"f"))) {
+    using RowKind = JobPointModel::RowKind;
+    const RowKind rowKind = rows.cellTag(row, 0);
+    const RowKind mark = rows.cellTag(row, 1);
+    if (x > jobRowToggleEdge && (rowKind == RowKind::WebJob || rowKind == RowKind::LocalJob)) {
         rows.setExpanded(row, !rows.isExpanded(row));
         return false;
     }
-    if (column == 0 && (textrules::textEq(rowTag, u"t1") || textrules::textEq(rowTag, u"tp"))) {
+    if (column == 0 &&
+        (rowKind == RowKind::CompleteWebPoint || rowKind == RowKind::PartialWebPoint)) {
         showWebHeader(row);
         return false;
     }
-    if (column == 0 && textrules::textEq(rowTag, u"t2")) {
+    if (column == 0 && rowKind == RowKind::LocalPoint) {
         showLocalHeader(row);
         return false;
     }
-    if (column == 1 && textrules::textEq(markTag, u"d")) {
+    if (column == 1 && mark == RowKind::DownloadMark) {
         downloadSounding(row);
         return true;
     }
     // Every point of the data folder carries the upload mark; it acts only while web access is on.
-    if (column == 1 && textrules::textEq(markTag, u"u") && webAccess())
+    if (column == 1 && mark == RowKind::UploadMark && webAccess())
         uploadSounding(row);
     return false;
 }

@@ -4,7 +4,6 @@
 #include "core/messages.h"
 #include "core/networkinterfaces.h"
 #include "core/seams.h"
-#include "core/textrules.h"
 #include "logger/loggernetwork.h"
 #include "logger/pastedtextwindow.h"
 #include "logger/serialreaddialog.h"
@@ -109,10 +108,11 @@ void MainWindow::getDelete() {
     // the user selected.
     const QList<ChosenSounding> chosen = selectedSoundings();
     for (const ChosenSounding& sounding : chosen) {
-        if (textrules::textEq(sounding.tag, u"t2")) {
+        using RowKind = JobPointModel::RowKind;
+        if (sounding.kind == RowKind::LocalPoint) {
             QFile::remove(sounding.record->localFile);
-        } else if (textrules::textEq(sounding.tag, u"t1") ||
-                   textrules::textEq(sounding.tag, u"tp")) {
+        } else if (sounding.kind == RowKind::CompleteWebPoint ||
+                   sounding.kind == RowKind::PartialWebPoint) {
             // A time-out ends the command: the rows below are left, and the list as it is.
             if (!deleteStoredSounding(*sounding.record))
                 return;

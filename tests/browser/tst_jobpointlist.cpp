@@ -1,6 +1,7 @@
 #include "browser/jobpointlisting.h"
 #include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
+#include "rowkindname.h"
 #include "testseams.h"
 
 #include <QAbstractItemModelTester>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 namespace {
+
+using RowKind = JobPointModel::RowKind;
 
 // A data folder holding the given entries: names ending in "/" are folders, "name -> target" are
 // links to an entry of the folder (made in order), the others files. Every file holds text that
@@ -47,7 +50,7 @@ QString expandedList(JobPointModel& rows) {
 QStringList jobRows(const JobPointModel& rows) {
     QStringList jobs;
     for (int row = 0; row < rows.listRowCount(); ++row)
-        jobs << rows.cellText(row) + u'/' + rows.cellTag(row, 0);
+        jobs << rows.cellText(row) + u'/' + kindName(rows.cellTag(row, 0));
     return jobs;
 }
 
@@ -67,9 +70,9 @@ struct List {
         listing.addLocalJobs(folder);
         listing.expandRememberedJobs();
     }
-    int rowOf(const QString& text, const QString& tag, int from = 0) const {
+    int rowOf(const QString& text, RowKind kind, int from = 0) const {
         for (int row = from; row < rows.listRowCount(); ++row) {
-            if (rows.cellText(row) == text && rows.cellTag(row, 0) == tag)
+            if (rows.cellText(row) == text && rows.cellTag(row, 0) == kind)
                 return row;
         }
         return -1;
@@ -173,7 +176,7 @@ void JobPointListTest::listingReadsNoSoundingAndSharesItsRecords() {
     makeFolder(folder.path(), {"12_3_45.vornu", "12_3_45_1.vornu", "2_1_a.vornu"});
     List list;
     list.rebuild(folder.path());
-    QCOMPARE(jobRows(list.rows), (QStringList{"2/f", "12/f"}));
+    QCOMPARE(jobRows(list.rows), (QStringList{"2/LocalJob", "12/LocalJob"}));
     QVERIFY(!list.rows.rowTag(0)); // job rows carry no record
 
     const QList<KairausPtr>& records = list.listing.lKairaukset();
@@ -190,8 +193,8 @@ void JobPointListTest::listingReadsNoSoundingAndSharesItsRecords() {
     list.rows.setExpanded(1, true);
     QCOMPARE(list.rows.listRowCount(), 4);
     for (int row : {2, 3}) {
-        QCOMPARE(list.rows.cellTag(row, 0), "t2");
-        QCOMPARE(list.rows.cellTag(row, 1), "");
+        QCOMPARE(list.rows.cellTag(row, 0), RowKind::LocalPoint);
+        QCOMPARE(list.rows.cellTag(row, 1), RowKind::None);
         QCOMPARE(list.rows.rowPicture(row), "job");
         QCOMPARE(list.rows.rowTag(row), records[row - 1]); // the same object, not a copy
     }
@@ -239,8 +242,9 @@ void JobPointListTest::refreshKeepsExpandedJobsAndRebuildCollapsesThem() {
     makeFolder(folder.path(), {"012_1_a.vornu", "12_2_b.vornu", "012_3_c.vornu", "5_1_a.vornu"});
     List list;
     list.rebuild(folder.path());
-    list.rows.setExpanded(list.rowOf("5", "f"), true);
-    list.rows.setExpanded(list.rowOf("012", "f"), true); // the first of the two 012 rows
+    list.rows.setExpanded(list.rowOf("5", RowKind::LocalJob), true);
+    // The first of the two 012 rows.
+    list.rows.setExpanded(list.rowOf("012", RowKind::LocalJob), true);
 
     makeFolder(folder.path(), {"5_2_a.vornu"});
     QVERIFY(QFile::remove(folder.filePath("12_2_b.vornu")));
@@ -266,22 +270,22 @@ void JobPointListTest::webReplyIsListedAboveTheDataFolder() {
     List list;
     list.listing.addWebJobs("ok 12_1_a.vornu  12_2_b.vornupart 13_1_c.vornu 13_4_d.txt");
     list.listing.addLocalJobs(folder.path());
-    QCOMPARE(jobRows(list.rows), (QStringList{"12/e", "13/e", "12/f"}));
+    QCOMPARE(jobRows(list.rows), (QStringList{"12/WebJob", "13/WebJob", "12/LocalJob"}));
     QCOMPARE(list.listing.Kairaukset().size(), 4);
     QVERIFY(list.listing.Kairaukset()[0]->localFile.isEmpty());
 
     list.rows.setExpanded(0, true);
     QCOMPARE(list.rows.cellText(1), "1");
-    QCOMPARE(list.rows.cellTag(1, 0), "t1");
+    QCOMPARE(list.rows.cellTag(1, 0), RowKind::CompleteWebPoint);
     QCOMPARE(list.rows.rowPicture(1), "job");
     QCOMPARE(list.rows.cellText(2), "2");
-    QCOMPARE(list.rows.cellTag(2, 0), "tp");
+    QCOMPARE(list.rows.cellTag(2, 0), RowKind::PartialWebPoint);
     QCOMPARE(list.rows.rowPicture(2), "job2");
-    const int job13 = list.rowOf("13", "e");
+    const int job13 = list.rowOf("13", RowKind::WebJob);
     list.rows.setExpanded(job13, true);
     // A name that is neither complete nor partial still gets its row and record.
     QCOMPARE(list.rows.cellText(job13 + 2), "4");
-    QCOMPARE(list.rows.cellTag(job13 + 2, 0), "");
+    QCOMPARE(list.rows.cellTag(job13 + 2, 0), RowKind::None);
     QCOMPARE(list.rows.rowPicture(job13 + 2), "");
     QCOMPARE(list.rows.rowTag(job13 + 2)->fName(), "13_4_d.txt");
 
@@ -302,18 +306,18 @@ void JobPointListTest::webAndLocalJobsAreRememberedApart() {
         list.listing.expandRememberedJobs();
     };
     rebuildWithWeb();
-    list.rows.setExpanded(list.rowOf("12", "e"), true);
+    list.rows.setExpanded(list.rowOf("12", RowKind::WebJob), true);
     list.listing.rememberExpandedJobs();
     rebuildWithWeb();
-    QVERIFY(list.rows.isExpanded(list.rowOf("12", "e")));
-    QVERIFY(!list.rows.isExpanded(list.rowOf("12", "f")));
+    QVERIFY(list.rows.isExpanded(list.rowOf("12", RowKind::WebJob)));
+    QVERIFY(!list.rows.isExpanded(list.rowOf("12", RowKind::LocalJob)));
 
-    list.rows.setExpanded(list.rowOf("12", "e"), false);
-    list.rows.setExpanded(list.rowOf("12", "f"), true);
+    list.rows.setExpanded(list.rowOf("12", RowKind::WebJob), false);
+    list.rows.setExpanded(list.rowOf("12", RowKind::LocalJob), true);
     list.listing.rememberExpandedJobs();
     rebuildWithWeb();
-    QVERIFY(!list.rows.isExpanded(list.rowOf("12", "e")));
-    QVERIFY(list.rows.isExpanded(list.rowOf("12", "f")));
+    QVERIFY(!list.rows.isExpanded(list.rowOf("12", RowKind::WebJob)));
+    QVERIFY(list.rows.isExpanded(list.rowOf("12", RowKind::LocalJob)));
 }
 
 QTEST_GUILESS_MAIN(JobPointListTest)

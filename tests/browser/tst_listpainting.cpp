@@ -6,12 +6,13 @@
 #include <QTest>
 
 using listpainting::Cell;
+using RowKind = JobPointModel::RowKind;
 
 namespace {
 
 const QColor untouched(Qt::transparent);
 
-Cell cellOf(const QString& kind, int row, int column) {
+Cell cellOf(RowKind kind, int row, int column) {
     Cell cell;
     cell.row = row;
     cell.column = column;
@@ -29,14 +30,14 @@ QImage blank(const Cell& cell) {
     return image;
 }
 
-// The cell's background as painted, and the tag the painting gave the cell.
+// The cell's background as painted, and the kind the painting gave the cell.
 struct Painted {
     QImage image;
-    QString tag;
+    RowKind tag = RowKind::None;
 };
 
 Painted background(const Cell& cell) {
-    Painted painted{blank(cell), {}};
+    Painted painted{blank(cell)};
     QPainter painter(&painted.image);
     painted.tag = listpainting::paintBackground(painter, cell);
     return painted;
@@ -71,7 +72,7 @@ private Q_SLOTS:
 };
 
 void ListPaintingTest::selectionFillsJobAndPointRowsApart() {
-    Cell point = cellOf("t2", 2, 0);
+    Cell point = cellOf(RowKind::LocalPoint, 2, 0);
     point.selected = true;
     for (int column : {0, 1}) {
         point.column = column;
@@ -81,7 +82,7 @@ void ListPaintingTest::selectionFillsJobAndPointRowsApart() {
         QCOMPARE(at(image, int(point.size.width()) - 1, 45), listpainting::selectionBlue);
     }
 
-    Cell job = cellOf("f", 0, 0);
+    Cell job = cellOf(RowKind::LocalJob, 0, 0);
     job.selected = true;
     const QImage first = background(job).image;
     QCOMPARE(at(first, 15, 45), listpainting::selectionBlue); // the 16 wide bar at the left
@@ -100,7 +101,7 @@ void ListPaintingTest::selectionFillsJobAndPointRowsApart() {
 void ListPaintingTest::jobRowsButTheFirstAreDashedAbove() {
     for (const bool selected : {false, true}) {
         for (int column : {0, 1}) {
-            Cell job = cellOf("e", 1, column);
+            Cell job = cellOf(RowKind::WebJob, 1, column);
             job.selected = selected;
             const QImage image = background(job).image;
             for (int x = 0; x < image.width(); ++x) {
@@ -110,26 +111,28 @@ void ListPaintingTest::jobRowsButTheFirstAreDashedAbove() {
             }
         }
     }
-    const QColor topOfRow0 = at(background(cellOf("f", 0, 1)).image, 0, 0);
+    const QColor topOfRow0 = at(background(cellOf(RowKind::LocalJob, 0, 1)).image, 0, 0);
     QCOMPARE(topOfRow0, untouched);
-    const QColor topOfPointRow = at(background(cellOf("t2", 1, 0)).image, 0, 0);
+    const QColor topOfPointRow = at(background(cellOf(RowKind::LocalPoint, 1, 0)).image, 0, 0);
     QCOMPARE(topOfPointRow, untouched);
 }
 
 void ListPaintingTest::jobRowsShowTheirFolder_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<RowKind>("kind");
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<qreal>("rowHeight");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<qreal>("top");
-    QTest::newRow("local, collapsed") << "f" << false << 46.0 << "folderclose" << -1.0;
-    QTest::newRow("local, expanded") << "F" << true << 46.0 << "folderopen" << -1.0;
-    QTest::newRow("web, collapsed") << "e" << false << 46.0 << "foldercloseearth" << -1.0;
-    QTest::newRow("web, expanded") << "e" << true << 45.0 << "folderopenearth" << -1.5;
+    QTest::newRow("local, collapsed")
+        << RowKind::LocalJob << false << 46.0 << "folderclose" << -1.0;
+    QTest::newRow("local, expanded") << RowKind::LocalJob << true << 46.0 << "folderopen" << -1.0;
+    QTest::newRow("web, collapsed")
+        << RowKind::WebJob << false << 46.0 << "foldercloseearth" << -1.0;
+    QTest::newRow("web, expanded") << RowKind::WebJob << true << 45.0 << "folderopenearth" << -1.5;
 }
 
 void ListPaintingTest::jobRowsShowTheirFolder() {
-    QFETCH(QString, kind);
+    QFETCH(RowKind, kind);
     QFETCH(bool, expanded);
     QFETCH(qreal, rowHeight);
     QFETCH(QString, picture);
@@ -141,7 +144,7 @@ void ListPaintingTest::jobRowsShowTheirFolder() {
     const Painted painted = background(job);
     QVERIFY(!icons::named(picture).isNull());
     QCOMPARE(painted.image, pictureAt(job, icons::named(picture), {16, top}));
-    QCOMPARE(painted.tag, "");
+    QCOMPARE(painted.tag, RowKind::None);
 
     job.column = 1; // the mark column of a job row stays empty
     job.size.setWidth(32);
@@ -149,27 +152,25 @@ void ListPaintingTest::jobRowsShowTheirFolder() {
 }
 
 void ListPaintingTest::pointRowsGetTheirMarkAndTag_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<RowKind>("kind");
     QTest::addColumn<bool>("online");
     QTest::addColumn<QString>("mark");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("complete web file") << "t1" << true << "download"
-                                       << "d";
-    QTest::newRow("local file, web access on") << "t2" << true << "upload"
-                                               << "u";
-    QTest::newRow("local file, web access off") << "t2" << false << ""
-                                                << "u";
-    QTest::newRow("partial web file") << "tp" << true << ""
-                                      << "";
-    QTest::newRow("web file of another kind") << "" << true << ""
-                                              << "";
+    QTest::addColumn<RowKind>("tag");
+    QTest::newRow("complete web file")
+        << RowKind::CompleteWebPoint << true << "download" << RowKind::DownloadMark;
+    QTest::newRow("local file, web access on")
+        << RowKind::LocalPoint << true << "upload" << RowKind::UploadMark;
+    QTest::newRow("local file, web access off")
+        << RowKind::LocalPoint << false << "" << RowKind::UploadMark;
+    QTest::newRow("partial web file") << RowKind::PartialWebPoint << true << "" << RowKind::None;
+    QTest::newRow("web file of another kind") << RowKind::None << true << "" << RowKind::None;
 }
 
 void ListPaintingTest::pointRowsGetTheirMarkAndTag() {
-    QFETCH(QString, kind);
+    QFETCH(RowKind, kind);
     QFETCH(bool, online);
     QFETCH(QString, mark);
-    QFETCH(QString, tag);
+    QFETCH(RowKind, tag);
     Cell point = cellOf(kind, 1, 1);
     point.online = online;
     const Painted painted = background(point);
@@ -182,17 +183,17 @@ void ListPaintingTest::pointRowsGetTheirMarkAndTag() {
     point.column = 0; // the point's own column gets neither mark nor tag
     point.size.setWidth(208);
     const Painted own = background(point);
-    QCOMPARE(own.tag, "");
+    QCOMPARE(own.tag, RowKind::None);
     QCOMPARE(own.image, blank(point));
 }
 
 void ListPaintingTest::belowTheLastRowNothingIsPainted() {
     for (int column : {0, 1}) {
-        Cell below = cellOf("f", 4, column);
+        Cell below = cellOf(RowKind::LocalJob, 4, column);
         below.selected = true;
         const Painted painted = background(below);
         QCOMPARE(painted.image, blank(below));
-        QCOMPARE(painted.tag, "");
+        QCOMPARE(painted.tag, RowKind::None);
     }
 }
 
@@ -200,7 +201,7 @@ void ListPaintingTest::jobNumbersAreBoldBlueFromX60() {
     QFont font;
     font.setPixelSize(20);
     for (const bool selected : {false, true}) {
-        Cell job = cellOf("f", 1, 0);
+        Cell job = cellOf(RowKind::LocalJob, 1, 0);
         job.selected = selected;
         QImage image = blank(job);
         QPainter painter(&image);
@@ -220,7 +221,7 @@ void ListPaintingTest::jobNumbersAreBoldBlueFromX60() {
         QVERIFY2(left >= 60 && left < 64, qPrintable(QString::number(left)));
     }
 
-    Cell point = cellOf("t2", 2, 0);
+    Cell point = cellOf(RowKind::LocalPoint, 2, 0);
     QImage image = blank(point);
     QPainter painter(&image);
     QVERIFY(!listpainting::paintText(painter, point, "7", font));

@@ -114,7 +114,7 @@ void MainWindowTest::jobsExpandAndCollapseInTheList() {
     list->expand(rows.indexOfRow(0)); // as the user expands it
     QVERIFY(rows.isExpanded(0));
     QCOMPARE(listedRows(window), (QStringList{"2", "  9", "  10", "3"}));
-    QCOMPARE(rows.cellTag(1, 0), "t2");
+    QCOMPARE(rows.cellTag(1, 0), JobPointModel::RowKind::LocalPoint);
     QCOMPARE(rows.rowTag(1), window.lKairaukset()[0]);
 
     rows.setExpanded(3, true); // as a rebuild expands it again
@@ -139,14 +139,15 @@ void MainWindowTest::paintingTagsThePointRows() {
     MainWindow& window = opened.window();
     JobPointModel& rows = window.listRows();
     rows.setExpanded(0, true);
-    QCOMPARE(rows.cellTag(1, 1), ""); // not painted yet
+    QCOMPARE(rows.cellTag(1, 1), JobPointModel::RowKind::None); // not painted yet
 
     window.jobList()->selectionModel()->select(rows.indexOfRow(1), QItemSelectionModel::Select |
                                                                        QItemSelectionModel::Rows);
     const QImage shown = window.jobList()->grab().toImage();
-    QCOMPARE(rows.cellTag(1, 1), "u"); // written by the painting, web access off or not
-    QCOMPARE(rows.cellTag(0, 1), "");
-    QCOMPARE(rows.cellTag(2, 1), "");
+    // Written by the painting, web access off or not.
+    QCOMPARE(rows.cellTag(1, 1), JobPointModel::RowKind::UploadMark);
+    QCOMPARE(rows.cellTag(0, 1), JobPointModel::RowKind::None);
+    QCOMPARE(rows.cellTag(2, 1), JobPointModel::RowKind::None);
 
     // The selected point row is blue across the list, from its indent to its mark column.
     const QRect pointRow = window.jobList()->visualRect(rows.indexOfRow(1));

@@ -155,7 +155,7 @@ void RowClicksTest::markOfALocalPointDoesNothingWithoutWebAccess() {
     MainWindow& window = opened.window();
     opened.rows().setExpanded(0, true);
     window.jobList()->grab(); // the painting marks the point for upload
-    QCOMPARE(opened.rows().cellTag(1, 1), "u");
+    QCOMPARE(opened.rows().cellTag(1, 1), JobPointModel::RowKind::UploadMark);
 
     QVERIFY(!window.listCellClick(1, 1, 10, 10));
     QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));

@@ -1,6 +1,7 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
+#include "rowkindname.h"
 #include "sounding/soundingedits.h"
 #include "sounding/soundingwindow.h"
 #include "storageserver.h"
@@ -28,11 +29,11 @@ QStringList panelOf(const MainWindow& window) {
     return texts;
 }
 
-// The tags of the list's first cells, from the top.
+// The kinds of the list's rows, from the top.
 QStringList rowTags(JobPointModel& rows) {
     QStringList tags;
     for (int row = 0; row < rows.listRowCount(); ++row)
-        tags << rows.cellTag(row, 0);
+        tags << kindName(rows.cellTag(row, 0));
     return tags;
 }
 
@@ -108,7 +109,7 @@ void WebBrowsingTest::withoutWebAccessNothingIsSent() {
     opened.rows().setExpanded(0, true);
     window.jobList()->grab();
 
-    QCOMPARE(rowTags(opened.rows()), (QStringList{"f", "t2", "t2"}));
+    QCOMPARE(rowTags(opened.rows()), (QStringList{"LocalJob", "LocalPoint", "LocalPoint"}));
     QVERIFY(!window.listCellClick(1, 1, 10, 10)); // the upload mark
     window.listCellClick(1, 0, 30, 10);
     Q_EMIT window.refreshButton()->Action(); // Refresh
@@ -131,10 +132,11 @@ void WebBrowsingTest::webJobsAreListedAboveTheLocalOnes_data() {
     QTest::addColumn<QStringList>("jobs");
     QTest::newRow("ok, names and an empty item")
         << QByteArray("ok 12_1_a.vornu  12_2_b.vornupart 13_1_c.vornu")
-        << QStringList{"e 12", "e 13", "f 12"};
-    QTest::newRow("jobs alternating") << QByteArray("12_1_a.vornu 13_1_b.vornu 12_2_c.vornu")
-                                      << QStringList{"e 12", "e 13", "e 12", "f 12"};
-    QTest::newRow("ok alone") << QByteArray("ok") << QStringList{"f 12"};
+        << QStringList{"WebJob 12", "WebJob 13", "LocalJob 12"};
+    QTest::newRow("jobs alternating")
+        << QByteArray("12_1_a.vornu 13_1_b.vornu 12_2_c.vornu")
+        << QStringList{"WebJob 12", "WebJob 13", "WebJob 12", "LocalJob 12"};
+    QTest::newRow("ok alone") << QByteArray("ok") << QStringList{"LocalJob 12"};
 }
 
 void WebBrowsingTest::webJobsAreListedAboveTheLocalOnes() {
@@ -150,7 +152,7 @@ void WebBrowsingTest::webJobsAreListedAboveTheLocalOnes() {
 
     QStringList listed;
     for (int row = 0; row < opened.rows().listRowCount(); ++row)
-        listed << opened.rows().cellTag(row, 0) + " " + opened.rows().cellText(row);
+        listed << kindName(opened.rows().cellTag(row, 0)) + " " + opened.rows().cellText(row);
     QCOMPARE(listed, jobs);
     QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
     QCOMPARE(storage.server.requests.first().body, "b=tok");
@@ -162,12 +164,13 @@ void WebBrowsingTest::webJobExpandsIntoItsStoredFiles() {
     openWebAndLocalJobs(opened, storage);
 
     QCOMPARE(listedRows(opened.window()), (QStringList{"12", "  1", "  2", "12", "  3"}));
-    QCOMPARE(rowTags(opened.rows()), (QStringList{"e", "t1", "tp", "f", "t2"}));
+    QCOMPARE(rowTags(opened.rows()), (QStringList{"WebJob", "CompleteWebPoint", "PartialWebPoint",
+                                                  "LocalJob", "LocalPoint"}));
     QCOMPARE(opened.rows().rowPicture(1), "job");
     QCOMPARE(opened.rows().rowPicture(2), "job2");
-    QCOMPARE(opened.rows().cellTag(1, 1), "d");
-    QCOMPARE(opened.rows().cellTag(2, 1), "");
-    QCOMPARE(opened.rows().cellTag(4, 1), "u");
+    QCOMPARE(opened.rows().cellTag(1, 1), JobPointModel::RowKind::DownloadMark);
+    QCOMPARE(opened.rows().cellTag(2, 1), JobPointModel::RowKind::None);
+    QCOMPARE(opened.rows().cellTag(4, 1), JobPointModel::RowKind::UploadMark);
     QCOMPARE(opened.rows().rowTag(1)->fName(), "12_1_a.vornu");
     QVERIFY(opened.rows().rowTag(1)->localFile.isEmpty());
 }
@@ -182,7 +185,7 @@ void WebBrowsingTest::listingThatTimesOutKeepsTheWebList() {
     opened.window().getList();
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
     QCOMPARE(opened.window().Kairaukset(), webList);
-    QCOMPARE(rowTags(opened.rows()), QStringList{"f"});
+    QCOMPARE(rowTags(opened.rows()), QStringList{"LocalJob"});
 }
 
 void WebBrowsingTest::failedListingEmptiesTheWebList_data() {
@@ -205,7 +208,7 @@ void WebBrowsingTest::failedListingEmptiesTheWebList() {
 
     opened.window().getList();
     QVERIFY(opened.window().Kairaukset().isEmpty());
-    QCOMPARE(rowTags(opened.rows()), QStringList{"f"});
+    QCOMPARE(rowTags(opened.rows()), QStringList{"LocalJob"});
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
