@@ -2,12 +2,12 @@
 // drawing the same points as bare polylines on a picture of the same size.
 
 #include "../tests/graph/chartsoundings.h"
+#include "barepolylines.h"
 #include "benchmarks.h"
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
 #include "targetreport.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -37,26 +37,12 @@ void paintChart(benchmark::State& state, int zoom) {
 // The four series as polylines scaled into the canvas, without axes, labels or legend.
 void paintPolylines(benchmark::State& state) {
     const Kairaus& record = sounding();
-    const QList<double> Kairaus::*series[] = {&Kairaus::dataVoima, &Kairaus::dataVaanto,
-                                               &Kairaus::data7, &Kairaus::data9};
+    QList<double> Kairaus::*const series[] = {&Kairaus::dataVoima, &Kairaus::dataVaanto,
+                                              &Kairaus::data7, &Kairaus::data9};
     const double depth = record.syv.back();
     for (auto _ : state) {
-        QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (const auto list : series) {
-            const QList<double>& values = record.*list;
-            const double top = *std::max_element(values.begin(), values.end());
-            QPolygonF line;
-            line.reserve(rows);
-            for (int row = 0; row < rows; ++row)
-                line << QPointF(100 + record.syv[row] / depth * 800,
-                                465 - values[row] / top * 415);
-            painter.setPen(QPen(Qt::red, 2));
-            painter.drawPolyline(line);
-        }
-        painter.end();
+        const QImage image = paintBarePolylines(record, series, canvas, 0, rows,
+                                                [&](int row) { return record.syv[row] / depth; });
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -5,12 +5,12 @@
 // the whole height.)
 
 #include "../tests/graph/chartsoundings.h"
+#include "barepolylines.h"
 #include "benchmarks.h"
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
 #include "targetreport.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -74,22 +74,9 @@ void paintPolylines(benchmark::State& state, bool jumpy, int zoom) {
     const int first = (rows - rows / zoom) / 2;
     const int count = rows / zoom;
     for (auto _ : state) {
-        QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (const auto list : series) {
-            const QList<double>& values = record.*list;
-            const double top = *std::max_element(values.begin(), values.end());
-            QPolygonF line;
-            line.reserve(count);
-            for (int row = first; row < first + count; ++row)
-                line << QPointF(100 + double(row - first) / count * 800,
-                                465 - values[row] / top * 415);
-            painter.setPen(QPen(Qt::red, 2));
-            painter.drawPolyline(line);
-        }
-        painter.end();
+        const QImage image =
+            paintBarePolylines(record, series, canvas, first, count,
+                               [&](int row) { return double(row - first) / count; });
         benchmark::DoNotOptimize(image.constBits());
     }
 }
