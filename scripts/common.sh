@@ -3,7 +3,7 @@
 
 packages=(cmake ninja-build g++ zlib1g-dev qt6-base-dev qt6-base-dev-tools qt6-tools-dev
           qt6-tools-dev-tools qt6-l10n-tools qt6-serialport-dev qt6-svg-dev qt6-httpserver-dev
-          qt6-websockets-dev qt6-base-private-dev fonts-liberation2)
+          qt6-websockets-dev qt6-base-private-dev fonts-liberation2 perl)
 
 install_missing_packages() {
     local missing=()
