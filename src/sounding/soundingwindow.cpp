@@ -191,23 +191,28 @@ void SoundingWindow::lopetusPopup_Change() {
 
 void SoundingWindow::aloitusPopup_Chosen(int index) {
     if (moKairaus && soundingedits::storeStartCode(*moKairaus, index))
-        showPreview();
+        showStoredChoice();
 }
 
 void SoundingWindow::lopetusPopup_Chosen(int index) {
     if (moKairaus && soundingedits::storeStopCode(*moKairaus, index))
-        showPreview();
+        showStoredChoice();
 }
 
 void SoundingWindow::maalajiPopup_Chosen(int index) {
     if (!syvVaihtuu && moKairaus && soundingedits::storeSoilCode(*moKairaus, selectedRow(), index))
-        showPreview();
+        showStoredChoice();
 }
 
 void SoundingWindow::kommenttiPopup_Chosen(int index) {
     if (!syvVaihtuu && moKairaus &&
         soundingedits::storeCommentCode(*moKairaus, selectedRow(), index))
-        showPreview();
+        showStoredChoice();
+}
+
+void SoundingWindow::showStoredChoice() {
+    showUnsavedMark();
+    showPreview();
 }
 
 qsizetype SoundingWindow::selectedRow() const {

@@ -127,6 +127,8 @@ private:
     void lopetusPopup_Chosen(int index);
     void maalajiPopup_Chosen(int index);
     void kommenttiPopup_Chosen(int index);
+    // A choice stored its code: the title marks the edit and the preview shows it.
+    void showStoredChoice();
 
     // The depth-row editor.
     void syvyysPopup_Change();

@@ -468,6 +468,7 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QCOMPARE(choice->currentIndex(), 0);
     QCOMPARE(storedCode(*sounding.record, popup), before);
     QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!window->isWindowModified());
 
     // The user opens the pop-up and takes its heading, the entry it shows.
     choice->showPopup();
@@ -478,6 +479,7 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
 
     QCOMPARE(storedCode(*sounding.record, popup), chosen);
     QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(window->isWindowModified());
     const QString line = sounding.record->dFilePart[0];
     QCOMPARE(line.split(u',').value(23), popup == u"maalajiPopup" ? "00" : "58");
     QCOMPARE(line.split(u',').value(24), popup == u"kommenttiPopup" ? "0" : "9");
