@@ -101,18 +101,18 @@ struct Mapping {
     }
 };
 
+double barWidthOf(const Layer& layer) {
+    return layer.barWidth > 0 ? layer.barWidth : 10;
+}
+
 // Half the widest bar and a pixel: the room the x axis keeps at each end for a whole bar.
 double barRoom(const Recipe& recipe) {
     double room = 0;
     for (const Layer& layer : recipe.layers) {
         if (layer.kind == LayerKind::Bar)
-            room = std::max(room, (layer.barWidth > 0 ? layer.barWidth : 10) / 2.0 + 1);
+            room = std::max(room, barWidthOf(layer) / 2.0 + 1);
     }
     return room;
-}
-
-double barWidthOf(const Layer& layer) {
-    return layer.barWidth > 0 ? layer.barWidth : 10;
 }
 
 class ChartLayouter {
@@ -304,7 +304,7 @@ public:
         if (count == 0) {
             current = column;
             first = low = high = last = point;
-            firstAt = lowAt = highAt = 0;
+            lowAt = highAt = 0;
         }
         last = point;
         if (point.y() < low.y()) {
@@ -364,7 +364,7 @@ private:
     qsizetype count = 0;
     qsizetype rowsInRun = 0;
     QPointF first, low, high, last;
-    qsizetype firstAt = 0, lowAt = 0, highAt = 0;
+    qsizetype lowAt = 0, highAt = 0;
 };
 
 class ChartPainter {
