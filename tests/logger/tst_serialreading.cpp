@@ -65,6 +65,7 @@ private Q_SLOTS:
     void noAnswerEndsInDeviceNotFound();
     void anotherPortAfterTheLoggerWasTaken_data();
     void anotherPortAfterTheLoggerWasTaken();
+    void anotherPortLostWhileTheLoggerSends();
     void cablePulledMidTransfer_data();
     void cablePulledMidTransfer();
     void secondReadingReplacesNoFile();
@@ -246,6 +247,30 @@ void SerialReadingTest::anotherPortAfterTheLoggerWasTaken() {
     QCOMPARE(watched.lastStatus(), status);
     QCOMPARE(watched.reading.aport, other.portName());
     QCOMPARE(serial->dataFiles(), files);
+}
+
+void SerialReadingTest::anotherPortLostWhileTheLoggerSends() {
+    PtyLogger logger;
+    PtyLogger other;
+    serial->ports.names = {logger.portName(), other.portName()};
+    WatchedReading watched;
+    QVERIFY(deliver(watched.reading, logger, loggerMemory, 16));
+    QCOMPARE(watched.lastStatus(), QStringLiteral("Reading data..."));
+    const QPointer<SerialListener> otherConnection =
+        connectionTo(watched.reading, other.portName());
+    QVERIFY(otherConnection && otherConnection->isOpen());
+
+    // The other port's device goes away before the transfer's end: that port is closed, and
+    // the logger's text is converted whole.
+    other.hangUp();
+    QVERIFY(waitUntil([&] { return !otherConnection || !otherConnection->isOpen(); }));
+    QVERIFY(watched.waitForEnd());
+    QCOMPARE(watched.statuses,
+             (QStringList{"Searching device...", "Reading data...", "Data imported"}));
+    QCOMPARE(serial->dataFiles(), (QStringList{soundingName5678, soundingName5679}));
+    QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
+    QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
+    QVERIFY(serial->seams.messages.shown.isEmpty());
 }
 
 void SerialReadingTest::cablePulledMidTransfer_data() {
