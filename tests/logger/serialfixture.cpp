@@ -91,7 +91,7 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
 }
 
 SerialListener* connectionTo(const SerialReading& reading, const QString& portName) {
-    for (SerialListener* connection : reading.chSerial)
+    for (SerialListener* connection : reading.connections)
         if (connection->deviceName() == portName)
             return connection;
     return nullptr;

@@ -101,7 +101,7 @@ void SerialReadingTest::rememberedPortGivesItsSoundings() {
         QCOMPARE(watched.statuses,
                  (QStringList{"Searching device...", "Reading data...", "Data imported"}));
         QVERIFY(!watched.reading.scan);
-        QVERIFY(watched.reading.chSerial.empty());
+        QVERIFY(watched.reading.connections.empty());
     }
     QCOMPARE(serial->dataFiles(), (QStringList{soundingName5678, soundingName5679}));
     QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
@@ -165,7 +165,7 @@ void SerialReadingTest::endingReplies() {
     QVERIFY(watched.waitForEnd());
     QCOMPARE(watched.statuses, (QStringList{"Searching device...", status}));
     QVERIFY(!connection || !connection->isOpen());
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
     QVERIFY(!watched.reading.scan);
     QCOMPARE(watched.reading.aport, logger.portName());
     // The transfer's end, which the reply set going, changes nothing.
@@ -215,7 +215,7 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     QVERIFY(elapsed.elapsed() >= watched.reading.deviceTimeout()->interval() * 9 / 10);
     QCOMPARE(watched.statuses, (QStringList{"Searching device...", "Device not found."}));
     QCOMPARE(watched.reading.aport, remembered);
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
     QVERIFY(serial->dataFiles().isEmpty());
 }
 
@@ -240,7 +240,7 @@ void SerialReadingTest::anotherPortAfterTheLoggerWasTaken() {
     WatchedReading watched;
     QVERIFY(deliver(watched.reading, first, loggerMemory.left(60), 60));
     QCOMPARE(watched.lastStatus(), QStringLiteral("Reading data..."));
-    QCOMPARE(watched.reading.chserialidx, 0);
+    QCOMPARE(watched.reading.takenIndex, 0);
 
     QVERIFY(deliver(watched.reading, other, otherReply, otherReply.size()));
     QVERIFY(watched.waitForEnd());
@@ -313,7 +313,7 @@ void SerialReadingTest::cablePulledMidTransfer() {
         QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
     QCOMPARE(serial->seams.messages.shown,
              QStringList{"Some incomplete records were not imported."});
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
 }
 
 void SerialReadingTest::secondReadingReplacesNoFile() {
