@@ -34,7 +34,7 @@ void convert(benchmark::State& state) {
     ConversionOutcome outcome;
     for (auto _ : state) {
         emptyDataFolder(state);
-        outcome = converter.cwrite(dump);
+        outcome = converter.convertSerialText(dump);
     }
     if (outcome.result != ConversionOutcome::Result::DataImported || outcome.recordsSkipped)
         state.SkipWithError("the dump did not convert cleanly");
@@ -51,7 +51,8 @@ QList<WrittenFile> convertedFiles() {
     QDir(dataFolder()).removeRecursively();
     LoggerTextConverter converter;
     QList<WrittenFile> files;
-    for (const QString& path : converter.cwrite(BenchFixtures::get().loggerDump()).files) {
+    for (const QString& path :
+         converter.convertSerialText(BenchFixtures::get().loggerDump()).files) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             files.append({QFileInfo(path).fileName(), file.readAll()});
@@ -87,7 +88,7 @@ void convertRecordsOfOneName(benchmark::State& state) {
     ConversionOutcome outcome;
     for (auto _ : state) {
         emptyDataFolder(state);
-        outcome = converter.cwrite(text);
+        outcome = converter.convertSerialText(text);
     }
     if (outcome.files.size() != state.range(0))
         state.SkipWithError("not every record was written");

@@ -170,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto convert = [&] {
         if (pasted)
             return converter.rawwrite(text);
-        return converter.cwrite(text, lineBroke ? LoggerTextConverter::Ending::Cut
-                                                : LoggerTextConverter::Ending::Whole);
+        return converter.convertSerialText(text, lineBroke ? LoggerTextConverter::Ending::Cut
+                                                           : LoggerTextConverter::Ending::Whole);
     };
 
     const ConversionOutcome first = convert();

@@ -26,7 +26,7 @@ void SerialListener::Event_DataReceived() {
     while (bytesAvailable() > 0) {
         const QByteArray arrived = readAll();
         mReceivedText += arrived;
-        if (!foundit)
+        if (!loggerTextRecognised)
             recognise(arrived);
     }
     Q_EMIT dataReceived(this);
@@ -43,7 +43,7 @@ void SerialListener::recognise(QByteArrayView arrived) {
         close();
         return;
     case LoggerReply::Record:
-        foundit = true;
+        loggerTextRecognised = true;
         break;
     case LoggerReply::EmptyCable:
     case LoggerReply::WingMemory:

@@ -31,7 +31,7 @@ public:
     const QByteArray& receivedText() const { return mReceivedText; }
 
     // Set when the text was recognised as logger text; from then on it is only collected.
-    bool foundit = false;
+    bool loggerTextRecognised = false;
     // This connection's index in its reading's connection list.
     const qint64 idx;
 

@@ -33,7 +33,7 @@ SerialReading::SerialReading(QObject* parent)
 
 SerialReading::~SerialReading() {
     // The connections are children: they close their ports as they go.
-    for (SerialListener* connection : chSerial)
+    for (SerialListener* connection : connections)
         disconnect(connection, nullptr, this, nullptr);
 }
 
@@ -75,7 +75,7 @@ void SerialReading::scanSerial() {
 
 SerialListener* SerialReading::openConnection(const QString& deviceName, qint64 index) {
     auto* connection = new SerialListener(deviceName, index, this);
-    chSerial.push_back(connection);
+    connections.push_back(connection);
     connect(connection, &SerialListener::replyRecognised, this, &SerialReading::replyRecognised);
     connect(connection, &SerialListener::dataReceived, this, &SerialReading::dataReceived);
     connect(connection, &SerialListener::deviceLost, this, &SerialReading::deviceLost);
@@ -87,7 +87,7 @@ void SerialReading::replyRecognised(SerialListener* connection, LoggerReply repl
     mDeviceTimeout.stop();
     if (reply == LoggerReply::Record) {
         // The port recognised last is the one taken.
-        chserialidx = connection->idx;
+        takenIndex = connection->idx;
         Q_EMIT statusChanged(Kielet::loc_readingdata());
         return;
     }
@@ -111,7 +111,7 @@ void SerialReading::deviceLost(SerialListener* connection) {
     // The cable came out before the transfer's end: the record on its way was cut. Any other
     // port that goes away just stays closed.
     if (connection == takenConnection())
-        luettu(LoggerTextConverter::Ending::Cut);
+        convertTakenText(LoggerTextConverter::Ending::Cut);
 }
 
 void SerialReading::deviceTimedOut() {
@@ -121,10 +121,10 @@ void SerialReading::deviceTimedOut() {
 }
 
 void SerialReading::transferEnded() {
-    luettu(LoggerTextConverter::Ending::Whole);
+    convertTakenText(LoggerTextConverter::Ending::Whole);
 }
 
-void SerialReading::luettu(LoggerTextConverter::Ending ending) {
+void SerialReading::convertTakenText(LoggerTextConverter::Ending ending) {
     // Silence before any port was taken converts nothing: the device time-out ends the search.
     SerialListener* taken = takenConnection();
     if (!taken)
@@ -136,29 +136,29 @@ void SerialReading::luettu(LoggerTextConverter::Ending ending) {
     scan = false;
     dropConnections();
 
-    const ConversionOutcome outcome = converter.cwrite(text, ending);
+    const ConversionOutcome outcome = converter.convertSerialText(text, ending);
     endReading(outcome.text());
     if (outcome.recordsSkipped)
         seams::get<Messages>().showMessage(Kielet::loc_recordsskipped());
 }
 
 SerialListener* SerialReading::takenConnection() const {
-    if (chserialidx < 0 || chserialidx >= qint64(chSerial.size()))
+    if (takenIndex < 0 || takenIndex >= qint64(connections.size()))
         return nullptr;
-    SerialListener* connection = chSerial[size_t(chserialidx)];
-    return connection->foundit ? connection : nullptr;
+    SerialListener* connection = connections[size_t(takenIndex)];
+    return connection->loggerTextRecognised ? connection : nullptr;
 }
 
 void SerialReading::dropConnections() {
     // A connection may be running its own handler now: it is deleted once that has returned, and
     // nothing of it reaches this reading any more.
-    for (SerialListener* connection : chSerial) {
+    for (SerialListener* connection : connections) {
         disconnect(connection, nullptr, this, nullptr);
         if (connection->isOpen())
             connection->close();
         connection->deleteLater();
     }
-    chSerial.clear();
+    connections.clear();
 }
 
 void SerialReading::endReading(const QString& text) {

@@ -41,9 +41,9 @@ public:
     QString aport;
     // The connections of the current search: the remembered port's at index 0, or one per serial
     // device at the device's index. A connection that leaves the list is closed and deleted.
-    std::vector<SerialListener*> chSerial;
-    // The index in chSerial of the connection taken for its logger text.
-    qint64 chserialidx = 0;
+    std::vector<SerialListener*> connections;
+    // The index in `connections` of the connection taken for its logger text.
+    qint64 takenIndex = 0;
     // Every serial device is listened to.
     bool scan = false;
 
@@ -58,13 +58,14 @@ private:
     void startSearch();
     void transferEnded();
     void scanSerial();
-    void luettu(LoggerTextConverter::Ending ending);
+    // Converts the taken connection's text, every "l" removed, and ends the reading.
+    void convertTakenText(LoggerTextConverter::Ending ending);
 
     SerialListener* openConnection(const QString& deviceName, qint64 index);
     void replyRecognised(SerialListener* connection, LoggerReply reply);
     void dataReceived(SerialListener* connection);
     void deviceLost(SerialListener* connection);
-    // The connection at chserialidx when its logger text was recognised.
+    // The connection at takenIndex when its logger text was recognised.
     SerialListener* takenConnection() const;
     void dropConnections();
     void endReading(const QString& text);

@@ -91,7 +91,7 @@ QString ConversionOutcome::text() const {
     return Kielet::loc_erroraccessingfile();
 }
 
-ConversionOutcome LoggerTextConverter::cwrite(const QString& text, Ending ending) {
+ConversionOutcome LoggerTextConverter::convertSerialText(const QString& text, Ending ending) {
     return convert(text, {QStringLiteral("e"), QStringLiteral("f")}, ending);
 }
 

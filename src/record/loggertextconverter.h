@@ -38,7 +38,7 @@ public:
 
     // Converts text as the serial logger sends it: records begin with "e", data lines with "f".
     // The last record of a cut text is left out, as a skipped record.
-    ConversionOutcome cwrite(const QString& text, Ending ending = Ending::Whole);
+    ConversionOutcome convertSerialText(const QString& text, Ending ending = Ending::Whole);
 
     // Converts pasted text: its first character chooses the marks, "e" and "f" or "a" and "d";
     // a text beginning with anything else is refused and nothing is written.

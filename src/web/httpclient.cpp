@@ -44,6 +44,12 @@ bool isStatusError(QNetworkReply::NetworkError error, const QVariant& status) {
     return statusKind && status.isValid() && status.toInt() >= 400;
 }
 
+// The reply's body is in no encoding but its own: no Content-Encoding, or "identity".
+bool isIdentityEncoded(const QNetworkReply& reply) {
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed();
+    return encoding.isEmpty() || encoding.compare("identity", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 HttpClient::HttpClient(QObject* parent)
@@ -134,6 +140,10 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (failure == 0 && length.isValid() && received.size() != length.toLongLong())
         failure = cutShortCode;
+    // A server that compresses although asked not to sends bytes that are not the text; the
+    // client decodes no transport encoding, so they are never taken as the reply.
+    if (failure == 0 && !isIdentityEncoded(*reply))
+        failure = encodedBodyCode;
     if (failure != 0)
         result.errorCode = failure;
     else if (error == QNetworkReply::NoError || isStatusError(error, status))

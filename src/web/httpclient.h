@@ -14,14 +14,16 @@ class QNetworkRequest;
 // The outcome of one request: the body as it arrived, the HTTP status and an error code that is
 // 0 only for a complete reply (whatever its status), -1 only when the time-out ran out, and a
 // positive number for every other failure. A reply is complete when the connection delivered it
-// without error and its body holds as many bytes as its Content-Length says, where it gives one.
+// without error, its body holds as many bytes as its Content-Length says, where it gives one, and
+// it names no Content-Encoding but identity.
 struct HttpReply {
     QByteArray body;
     int status = 0; // 0 when no status line arrived
     int errorCode = 0;
 
     bool timedOut() const;
-    // A complete reply with a 2xx status.
+    // A complete reply with a 2xx status: every other status, a redirection included, is a
+    // failure of the request.
     bool succeeded() const;
 };
 
@@ -38,10 +40,11 @@ QByteArray formBody(const FormFields& fields);
 
 // Synchronous GET and form POST over HTTP. Every request asks for the body as it is stored
 // ("Accept-Encoding: identity"), so the client never decodes a transport encoding, whose cut or
-// damaged stream it could not tell from a whole one. A request waits for its reply in a local event
-// loop that takes no user input, so no click, command or close acts meanwhile and two requests
-// never overlap; timers, repaints and the sockets go on. The time-out counts whole seconds without
-// progress: it starts again when the request has gone out and whenever reply bytes arrive.
+// damaged stream it could not tell from a whole one; a reply that comes encoded all the same
+// fails. A request waits for its reply in a local event loop that takes no user input, so no
+// click, command or close acts meanwhile and two requests never overlap; timers, repaints and the
+// sockets go on. The time-out counts whole seconds without progress: it starts again when the
+// request has gone out and whenever reply bytes arrive.
 class HttpClient : public QObject {
     Q_OBJECT
 
@@ -54,6 +57,8 @@ public:
     static constexpr int busyCode = 1002;
     static constexpr int noServiceCode = 1003;
     static constexpr int cutShortCode = 1004;
+    // The body came in a content encoding (compressed) although none was asked for.
+    static constexpr int encodedBodyCode = 1005;
 
     explicit HttpClient(QObject* parent = nullptr);
 

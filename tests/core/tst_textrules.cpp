@@ -42,6 +42,8 @@ void TextRulesTest::leadingNumber_data() {
     QTest::newRow("trailing text") << "42abc" << 42.0 << qint64(42) << true;
     QTest::newRow("second number ignored") << "1,2" << 1.0 << qint64(1) << true;
     QTest::newRow("leading blanks") << "  25" << 25.0 << qint64(25) << true;
+    QTest::newRow("leading tab") << "\t-25.5" << -25.5 << qint64(-25) << true;
+    QTest::newRow("blanks and tabs mixed") << " \t 7" << 7.0 << qint64(7) << true;
     QTest::newRow("empty") << "" << 0.0 << qint64(0) << false;
     QTest::newRow("not a number") << "abc" << 0.0 << qint64(0) << false;
     QTest::newRow("sign only") << "-" << 0.0 << qint64(0) << false;

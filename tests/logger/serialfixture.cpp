@@ -91,7 +91,7 @@ bool waitUntil(const std::function<bool()>& condition, int milliseconds) {
 }
 
 SerialListener* connectionTo(const SerialReading& reading, const QString& portName) {
-    for (SerialListener* connection : reading.chSerial)
+    for (SerialListener* connection : reading.connections)
         if (connection->deviceName() == portName)
             return connection;
     return nullptr;
@@ -119,7 +119,7 @@ bool deliver(const SerialReading& reading, PtyLogger& logger, const QByteArray& 
 }
 
 const QByteArray loggerMemory = "e1234,5678,12,03,0042,1,f0125,04l56,123,3,Lf0150,0460,125,91,l"
-                                "e1234,5679,12,03,0042,2,f0100,0300,050,2,l";
+                                "e1234,5679,12,03,0042,2,f0100,03L00,050,2,l";
 
 namespace {
 

@@ -101,7 +101,7 @@ bool deliver(const SerialReading& reading, PtyLogger& logger, const QByteArray& 
 
 // A logger memory of two soundings, 1234/5678 of method 1 with two data lines (the last with stop
 // code 91) and 1234/5679 of method 2 with one; the logger ends every data line with "l" or "L",
-// and one "l" stands inside a data line.
+// and an "l" and an "L" stand inside data lines.
 extern const QByteArray loggerMemory;
 // The sounding files the converter writes from it on 15 June 2026, by name.
 QByteArray expectedSounding5678();

@@ -83,7 +83,7 @@ void SerialReadDialogTest::endedReadingOffersOnlyOK() {
     SerialReadDialog& next = serialReadDialog();
     QCOMPARE(next.statusLabel()->text(), QStringLiteral("Searching device..."));
     QVERIFY(next.okButton()->isHidden());
-    QVERIFY(next.serialReading().chSerial.empty());
+    QVERIFY(next.serialReading().connections.empty());
     QCOMPARE(next.serialReading().aport, logger.portName());
 }
 

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void noAnswerEndsInDeviceNotFound();
     void anotherPortAfterTheLoggerWasTaken_data();
     void anotherPortAfterTheLoggerWasTaken();
+    void anotherPortLostWhileTheLoggerSends();
     void cablePulledMidTransfer_data();
     void cablePulledMidTransfer();
     void secondReadingReplacesNoFile();
@@ -100,7 +101,7 @@ void SerialReadingTest::rememberedPortGivesItsSoundings() {
         QCOMPARE(watched.statuses,
                  (QStringList{"Searching device...", "Reading data...", "Data imported"}));
         QVERIFY(!watched.reading.scan);
-        QVERIFY(watched.reading.chSerial.empty());
+        QVERIFY(watched.reading.connections.empty());
     }
     QCOMPARE(serial->dataFiles(), (QStringList{soundingName5678, soundingName5679}));
     QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
@@ -164,7 +165,7 @@ void SerialReadingTest::endingReplies() {
     QVERIFY(watched.waitForEnd());
     QCOMPARE(watched.statuses, (QStringList{"Searching device...", status}));
     QVERIFY(!connection || !connection->isOpen());
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
     QVERIFY(!watched.reading.scan);
     QCOMPARE(watched.reading.aport, logger.portName());
     // The transfer's end, which the reply set going, changes nothing.
@@ -214,7 +215,7 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     QVERIFY(elapsed.elapsed() >= watched.reading.deviceTimeout()->interval() * 9 / 10);
     QCOMPARE(watched.statuses, (QStringList{"Searching device...", "Device not found."}));
     QCOMPARE(watched.reading.aport, remembered);
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
     QVERIFY(serial->dataFiles().isEmpty());
 }
 
@@ -239,13 +240,37 @@ void SerialReadingTest::anotherPortAfterTheLoggerWasTaken() {
     WatchedReading watched;
     QVERIFY(deliver(watched.reading, first, loggerMemory.left(60), 60));
     QCOMPARE(watched.lastStatus(), QStringLiteral("Reading data..."));
-    QCOMPARE(watched.reading.chserialidx, 0);
+    QCOMPARE(watched.reading.takenIndex, 0);
 
     QVERIFY(deliver(watched.reading, other, otherReply, otherReply.size()));
     QVERIFY(watched.waitForEnd());
     QCOMPARE(watched.lastStatus(), status);
     QCOMPARE(watched.reading.aport, other.portName());
     QCOMPARE(serial->dataFiles(), files);
+}
+
+void SerialReadingTest::anotherPortLostWhileTheLoggerSends() {
+    PtyLogger logger;
+    PtyLogger other;
+    serial->ports.names = {logger.portName(), other.portName()};
+    WatchedReading watched;
+    QVERIFY(deliver(watched.reading, logger, loggerMemory, 16));
+    QCOMPARE(watched.lastStatus(), QStringLiteral("Reading data..."));
+    const QPointer<SerialListener> otherConnection =
+        connectionTo(watched.reading, other.portName());
+    QVERIFY(otherConnection && otherConnection->isOpen());
+
+    // The other port's device goes away before the transfer's end: that port is closed, and
+    // the logger's text is converted whole.
+    other.hangUp();
+    QVERIFY(waitUntil([&] { return !otherConnection || !otherConnection->isOpen(); }));
+    QVERIFY(watched.waitForEnd());
+    QCOMPARE(watched.statuses,
+             (QStringList{"Searching device...", "Reading data...", "Data imported"}));
+    QCOMPARE(serial->dataFiles(), (QStringList{soundingName5678, soundingName5679}));
+    QCOMPARE(serial->dataFile(soundingName5678), expectedSounding5678());
+    QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
+    QVERIFY(serial->seams.messages.shown.isEmpty());
 }
 
 void SerialReadingTest::cablePulledMidTransfer_data() {
@@ -288,7 +313,7 @@ void SerialReadingTest::cablePulledMidTransfer() {
         QCOMPARE(serial->dataFile(soundingName5679), expectedSounding5679());
     QCOMPARE(serial->seams.messages.shown,
              QStringList{"Some incomplete records were not imported."});
-    QVERIFY(watched.reading.chSerial.empty());
+    QVERIFY(watched.reading.connections.empty());
 }
 
 void SerialReadingTest::secondReadingReplacesNoFile() {

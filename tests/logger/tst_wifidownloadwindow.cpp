@@ -1,3 +1,4 @@
+#include "../record/filesizelimit.h"
 #include "core/easyprefs.h"
 #include "logger/loggerfiledelegate.h"
 #include "logger/wifidownloadwindow.h"
@@ -21,6 +22,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -140,6 +143,8 @@ private Q_SLOTS:
     void downloadWhileNotConnectedOnlyConnects();
     void namesOutsideTheFolderRefused();
     void downloadKeepsAnotherSoundingOfItsName();
+    void replyNotWhollyWrittenKeepsTheMark_data();
+    void replyNotWhollyWrittenKeepsTheMark();
     void closingMidFileWritesNothing();
     void messagePastTheCapClosesTheConnection();
     void deleteAsksFirst();
@@ -402,6 +407,63 @@ void WifiDownloadWindowTest::downloadKeepsAnotherSoundingOfItsName() {
     // Files already in place count as written: the mark moves.
     QCOMPARE(window->lasttime, "-1700000000");
     QVERIFY(setup.seams.messages.shown.isEmpty());
+}
+
+void WifiDownloadWindowTest::replyNotWhollyWrittenKeepsTheMark_data() {
+    QTest::addColumn<bool>("cutInSecondFile");
+    QTest::addColumn<int>("fileSizeLimit"); // 0: none
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("messages");
+    // The reply still ends with its "###", so it is handled as a message of its own.
+    QTest::newRow("second file cut off")
+        << true << 0 << QStringList{"1234_5679_0042.vornu"} << QStringList();
+    // The limit lies between the two files' sizes: the first cannot be written, the second can.
+    QTest::newRow("first file not written")
+        << false << 30 << QStringList{"1234_5677_0042.vornu"}
+        << QStringList{"Error accessing file\n\"1234_5679_0042.vornu\""};
+}
+
+void WifiDownloadWindowTest::replyNotWhollyWrittenKeepsTheMark() {
+    QFETCH(bool, cutInSecondFile);
+    QFETCH(int, fileSizeLimit);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, messages);
+    QVERIFY(fileB.size() > qsizetype(fileSizeLimit) || fileSizeLimit == 0);
+    QVERIFY(fileC.size() < qsizetype(fileSizeLimit) || fileSizeLimit == 0);
+    WifiSetup setup;
+    WifiDownloadWindow* window = setup.openListed();
+    QVERIFY(window);
+    setup.logger.hold();
+    select(window, {0, 2});
+    Q_EMIT window->downloadButton()->Action();
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 20000);
+    QByteArray reply = setup.logger.takeHeld();
+    QCOMPARE(reply, SimulatedWifiLogger::filesMessage(
+                        {{"1234_5679_0042.vornu", fileB}, {"1234_5677_0042.vornu", fileC}}));
+    if (cutInSecondFile)
+        reply = reply.left(reply.indexOf(fileC) + 5) + "###";
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fileSizeLimit > 0)
+            limit.emplace(rlim_t(fileSizeLimit));
+        setup.logger.send(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busyWheel()->isVisible(), 20000);
+    }
+
+    // What arrived whole was written, the rest was not.
+    QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), written);
+    QCOMPARE(setup.seams.messages.shown, messages);
+    for (const QString& name : written)
+        QCOMPARE(readBytes(setup.dataFile(name)), name.contains("5679") ? fileB : fileC);
+    // The mark stays, so the file not received keeps its star, here and when listed again.
+    QCOMPARE(window->lasttime, "0");
+    QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
+    window->fileList()->clearSelection();
+    QCOMPARE(starredRows(window), (QList<int>{0, 1, 2}));
+    window->close();
+    WifiDownloadWindow* reopened = setup.openListed();
+    QVERIFY(reopened);
+    QCOMPARE(starredRows(reopened), (QList<int>{0, 1, 2}));
 }
 
 void WifiDownloadWindowTest::closingMidFileWritesNothing() {

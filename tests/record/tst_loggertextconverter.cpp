@@ -117,7 +117,7 @@ void LoggerTextConverterTest::cleanup() {
 }
 
 QByteArray LoggerTextConverterTest::convertOne(const QString& text) {
-    const ConversionOutcome outcome = converter->cwrite(text);
+    const ConversionOutcome outcome = converter->convertSerialText(text);
     if (outcome.files.size() != 1) {
         qWarning("expected one file, got %lld", qlonglong(outcome.files.size()));
         return {};
@@ -127,10 +127,10 @@ QByteArray LoggerTextConverterTest::convertOne(const QString& text) {
 
 void LoggerTextConverterTest::serialTextBecomesOneFilePerRecord() {
     QVERIFY(!QFileInfo::exists(dataFolder()));
-    const ConversionOutcome outcome =
-        converter->cwrite(QStringLiteral("xyz 1,2,3,4,5,6"
-                                         "e1234,5,12,06,77,1f0125,0456,123,3f0145,0460,125,91"
-                                         "e1234,6,13,06,77,3f0200,0789,456,4"));
+    const ConversionOutcome outcome = converter->convertSerialText(
+        QStringLiteral("xyz 1,2,3,4,5,6"
+                       "e1234,5,12,06,77,1f0125,0456,123,3f0145,0460,125,91"
+                       "e1234,6,13,06,77,3f0200,0789,456,4"));
     QCOMPARE(outcome.result, Result::DataImported);
     QCOMPARE(outcome.text(), QStringLiteral("Data imported"));
     QVERIFY(!outcome.recordsSkipped);
@@ -211,7 +211,7 @@ void LoggerTextConverterTest::methodsWithoutTemplate_data() {
 void LoggerTextConverterTest::methodsWithoutTemplate() {
     QFETCH(QString, method);
     const ConversionOutcome outcome =
-        converter->cwrite(QStringLiteral("e1,2,3,4,5,%1f0125,0456,123,93").arg(method));
+        converter->convertSerialText(QStringLiteral("e1,2,3,4,5,%1f0125,0456,123,93").arg(method));
     QVERIFY(!outcome.recordsSkipped);
     QCOMPARE(outcome.files.size(), 1);
     QCOMPARE(readBytes(outcome.files.front()), soundingFile("1", "2", "342024", "5", {}, "0"));
@@ -271,7 +271,7 @@ void LoggerTextConverterTest::stopCodes() {
 }
 
 void LoggerTextConverterTest::stopCodeStartsAgainWithEveryRecord() {
-    const ConversionOutcome outcome = converter->cwrite(
+    const ConversionOutcome outcome = converter->convertSerialText(
         QStringLiteral("e1,2,3,4,5,1f0125,0456,123,93e1,3,3,4,5,1f0125,0456,123,3"));
     QCOMPARE(outcome.files.size(), 2);
     QVERIFY(readBytes(outcome.files[0]).endsWith(crlf + "0,3" + crlf));
@@ -312,10 +312,10 @@ void LoggerTextConverterTest::yearRule() {
 void LoggerTextConverterTest::takenNamesGetTheNextFreeNumber() {
     const QString sounding = QStringLiteral("e1234,5,12,06,77,1f0125,0456,123,3");
     const QByteArray expected = soundingFile("1234", "5", "12062024", "77", {row1A("07")}, "0");
-    QCOMPARE(converter->cwrite(sounding).result, Result::DataImported);
+    QCOMPARE(converter->convertSerialText(sounding).result, Result::DataImported);
 
     // Converting the same text again replaces nothing.
-    const ConversionOutcome again = converter->cwrite(sounding);
+    const ConversionOutcome again = converter->convertSerialText(sounding);
     QCOMPARE(again.result, Result::NoNewData);
     QCOMPARE(again.text(), QStringLiteral("No new data"));
     QCOMPARE(again.files, QStringList{dataFile(QStringLiteral("1234_5_77_1.vornu"))});
@@ -325,9 +325,9 @@ void LoggerTextConverterTest::takenNamesGetTheNextFreeNumber() {
     QVERIFY(QDir(dataFolder()).mkdir(QStringLiteral("1234_5_77_2.vornu")));
     QVERIFY(QFile::link(dataFile(QStringLiteral("nowhere")), dataFile("1234_5_77_4.vornu")));
     QVERIFY(QFile::remove(dataFile(QStringLiteral("1234_5_77_1.vornu"))));
-    QCOMPARE(converter->cwrite(sounding).files,
+    QCOMPARE(converter->convertSerialText(sounding).files,
              QStringList{dataFile(QStringLiteral("1234_5_77_1.vornu"))});
-    QCOMPARE(converter->cwrite(sounding).files,
+    QCOMPARE(converter->convertSerialText(sounding).files,
              QStringList{dataFile(QStringLiteral("1234_5_77_5.vornu"))});
 
     QCOMPARE(readBytes(dataFile(QStringLiteral("1234_5_77.vornu"))), expected);
@@ -338,7 +338,7 @@ void LoggerTextConverterTest::takenNamesGetTheNextFreeNumber() {
 
     // One sounding with a free plain name is new data.
     const ConversionOutcome mixed =
-        converter->cwrite(sounding + QStringLiteral("e1234,9,12,06,77,6"));
+        converter->convertSerialText(sounding + QStringLiteral("e1234,9,12,06,77,6"));
     QCOMPARE(mixed.result, Result::DataImported);
     QCOMPARE(mixed.files, QStringList({dataFile(QStringLiteral("1234_5_77_6.vornu")),
                                        dataFile(QStringLiteral("1234_9_77.vornu"))}));
@@ -346,7 +346,7 @@ void LoggerTextConverterTest::takenNamesGetTheNextFreeNumber() {
 
 void LoggerTextConverterTest::twoRecordsOfOneSoundingInOneText() {
     const ConversionOutcome outcome =
-        converter->cwrite(QStringLiteral("e1,2,3,4,5,6e1,2,3,4,5,6,extra"));
+        converter->convertSerialText(QStringLiteral("e1,2,3,4,5,6e1,2,3,4,5,6,extra"));
     QCOMPARE(outcome.result, Result::DataImported);
     QCOMPARE(dataFiles(),
              QStringList({QStringLiteral("1_2_5.vornu"), QStringLiteral("1_2_5_1.vornu")}));
@@ -354,7 +354,7 @@ void LoggerTextConverterTest::twoRecordsOfOneSoundingInOneText() {
 
 void LoggerTextConverterTest::nameStaysInTheDataFolder() {
     const ConversionOutcome outcome =
-        converter->cwrite(QStringLiteral("e../../x/12,..,3,4,a\\b\tc\u0001,6"));
+        converter->convertSerialText(QStringLiteral("e../../x/12,..,3,4,a\\b\tc\u0001,6"));
     QCOMPARE(dataFiles(), QStringList{QStringLiteral("..-..-x-12_.._a-b-c-.vornu")});
     QCOMPARE(outcome.files, QStringList{dataFile(QStringLiteral("..-..-x-12_.._a-b-c-.vornu"))});
     // The header keeps the text as received.
@@ -364,12 +364,12 @@ void LoggerTextConverterTest::nameStaysInTheDataFolder() {
              QStringList{QStringLiteral("Documents")});
 
     // A name beginning with ":" is an ordinary file name.
-    QCOMPARE(converter->cwrite(QStringLiteral("e:1,2,3,4,5,6")).files,
+    QCOMPARE(converter->convertSerialText(QStringLiteral("e:1,2,3,4,5,6")).files,
              QStringList{dataFolder() + QStringLiteral("/:1_2_5.vornu")});
 }
 
 void LoggerTextConverterTest::shortRecordsAndLinesAreLeftOut() {
-    const ConversionOutcome outcome = converter->cwrite(QStringLiteral(
+    const ConversionOutcome outcome = converter->convertSerialText(QStringLiteral(
         "e1,2,3,4,5f0125,0456,123,3"                  // five header fields: left out
         "e1,3,3,4,5,1f0125,0456,123f0125,0456,123,3f" // a short and an empty data line
         "e1,4,3,4,5,6f0125"));                        // no template: nothing to miss
@@ -382,7 +382,8 @@ void LoggerTextConverterTest::shortRecordsAndLinesAreLeftOut() {
     QCOMPARE(readBytes(dataFile(QStringLiteral("1_4_5.vornu"))),
              soundingFile("1", "4", "342024", "5", {}, "0"));
 
-    const ConversionOutcome trailingMark = converter->cwrite(QStringLiteral("e7,2,3,4,5,6e"));
+    const ConversionOutcome trailingMark =
+        converter->convertSerialText(QStringLiteral("e7,2,3,4,5,6e"));
     QVERIFY(trailingMark.recordsSkipped);
     QCOMPARE(trailingMark.files.size(), 1);
 }
@@ -395,7 +396,7 @@ void LoggerTextConverterTest::textWithoutRecords_data() {
 
 void LoggerTextConverterTest::textWithoutRecords() {
     QFETCH(QString, text);
-    const ConversionOutcome outcome = converter->cwrite(text);
+    const ConversionOutcome outcome = converter->convertSerialText(text);
     QCOMPARE(outcome.result, Result::NoNewData);
     QVERIFY(!outcome.recordsSkipped);
     QVERIFY(outcome.files.isEmpty());
@@ -423,7 +424,8 @@ void LoggerTextConverterTest::cutTextLeavesOutItsLastRecord() {
     QFETCH(QString, text);
     QFETCH(QStringList, files);
     QFETCH(bool, skipped);
-    const ConversionOutcome outcome = converter->cwrite(text, LoggerTextConverter::Ending::Cut);
+    const ConversionOutcome outcome =
+        converter->convertSerialText(text, LoggerTextConverter::Ending::Cut);
     QCOMPARE(dataFiles(), files);
     QCOMPARE(outcome.recordsSkipped, skipped);
     QCOMPARE(outcome.result, files.isEmpty() ? Result::NoNewData : Result::DataImported);
@@ -476,7 +478,7 @@ void LoggerTextConverterTest::pastedTextRefused() {
 void LoggerTextConverterTest::dataFolderThatCannotBeMade() {
     writeBytes(dataFolder(), "a file where the folder belongs");
     for (const ConversionOutcome& outcome :
-         {converter->cwrite(QStringLiteral("e1,2,3,4,5,6")),
+         {converter->convertSerialText(QStringLiteral("e1,2,3,4,5,6")),
           converter->rawwrite(QStringLiteral("a1,2,3,4,5,6")), converter->rawwrite(QString())}) {
         QCOMPARE(outcome.result, Result::Failed);
         QCOMPARE(outcome.text(), QStringLiteral("Error accessing file"));
@@ -493,7 +495,7 @@ void LoggerTextConverterTest::failedWriteCostsOnlyItsOwnRecord() {
     ConversionOutcome outcome;
     {
         const FileSizeLimit limit(256);
-        outcome = converter->cwrite(text);
+        outcome = converter->convertSerialText(text);
     }
     // The record too long for the limit leaves no part; the records around it are written.
     QCOMPARE(outcome.result, Result::Failed);
@@ -512,7 +514,7 @@ void LoggerTextConverterTest::refusedNameCostsOnlyItsOwnRecord() {
     QVERIFY(QDir().mkpath(dataFolder()));
     QVERIFY(!refused.open(QIODevice::WriteOnly | QIODevice::NewOnly));
 
-    const ConversionOutcome outcome = converter->cwrite(
+    const ConversionOutcome outcome = converter->convertSerialText(
         QStringLiteral("e1,2,3,4,5,6e%1,2,3,4,5,6e1,2,3,4,5,6e1,3,3,4,5,6").arg(longJob));
     QCOMPARE(outcome.result, Result::Failed);
     QCOMPARE(outcome.files, QStringList({dataFile(QStringLiteral("1_2_5.vornu")),
@@ -538,7 +540,8 @@ void LoggerTextConverterTest::lineEndsAreNoPartOfTheText_data() {
 void LoggerTextConverterTest::lineEndsAreNoPartOfTheText() {
     QFETCH(bool, pasted);
     QFETCH(QString, text);
-    const ConversionOutcome outcome = pasted ? converter->rawwrite(text) : converter->cwrite(text);
+    const ConversionOutcome outcome =
+        pasted ? converter->rawwrite(text) : converter->convertSerialText(text);
     QCOMPARE(outcome.files.size(), 1);
     QCOMPARE(readBytes(outcome.files.front()),
              soundingFile("1234", "5", "12062024", "77", {row1A("07")}, "0"));

@@ -96,6 +96,11 @@ void SimulatedWifiLogger::releaseHeld() {
     send(std::exchange(held, {}));
 }
 
+QByteArray SimulatedWifiLogger::takeHeld() {
+    holding = false;
+    return std::exchange(held, {});
+}
+
 void SimulatedWifiLogger::pauseAfter(qsizetype bytes) {
     pauseLimit = bytes;
 }

@@ -53,6 +53,8 @@ public:
     // Everything queued from now on waits until releaseHeld(), which queues it as one write.
     void hold() { holding = true; }
     void releaseHeld();
+    // Ends the holding and hands over what was held, unsent, for the test to send as it likes.
+    QByteArray takeHeld();
     // The next `bytes` bytes go out, then sending stops until resume().
     void pauseAfter(qsizetype bytes);
     void resume();

@@ -163,3 +163,9 @@ QByteArray storedSounding(const QByteArray& project) {
 QByteArray gzipped(const QByteArray& bytes) {
     return gzip::compress(bytes).value();
 }
+
+StorageServer::Reply compressedReply(const QByteArray& text) {
+    StorageServer::Reply reply{200, gzipped(text)};
+    reply.headers = "Content-Encoding: gzip\r\n";
+    return reply;
+}

@@ -104,3 +104,7 @@ QByteArray storedSounding(const QByteArray& project);
 
 // The gzip stream of the bytes.
 QByteArray gzipped(const QByteArray& bytes);
+
+// A reply of a server that compresses although asked not to: the text's gzip stream, named as
+// its content encoding.
+StorageServer::Reply compressedReply(const QByteArray& text);

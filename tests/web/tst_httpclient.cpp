@@ -175,11 +175,22 @@ void HttpClientTest::replies_data() {
     QTest::newRow("error page one byte short")
         << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << 100
         << HttpClient::cutShortCode << 404 << QByteArray();
-    // A content encoding the client did not ask for is not decoded: the body is the bytes sent.
-    const QByteArray encoded = "\x1f\x8b\x08\x00damaged";
+    // A content encoding the client did not ask for is not decoded, and its bytes are not the
+    // text: the reply fails.
+    const QByteArray encoded = gzipped("ok 12_3_a.vornu");
     QTest::newRow("content encoding")
         << StorageServer::Reply{200, encoded, 0, 1, 0, Ending::Whole, "Content-Encoding: gzip\r\n"}
-        << 100 << 0 << 200 << encoded;
+        << 100 << HttpClient::encodedBodyCode << 200 << QByteArray();
+    QTest::newRow("content encoding of another name")
+        << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Whole, "Content-Encoding: br\r\n"}
+        << 100 << HttpClient::encodedBodyCode << 200 << QByteArray();
+    QTest::newRow("identity encoding named")
+        << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Whole, "Content-Encoding: Identity\r\n"}
+        << 100 << 0 << 200 << QByteArray("ok");
+    // A redirection is a complete reply of its own; it leads nowhere else.
+    StorageServer::Reply redirection{302, "ok"};
+    redirection.headers = "Location: /virude2/elsewhere.php\r\n";
+    QTest::newRow("redirection") << redirection << 100 << 0 << 302 << QByteArray("ok");
     // The size alone decides: the body runs on faster than any busy machine lets 50 s pass
     // without progress.
     QTest::newRow("body over 64 MiB")
@@ -203,6 +214,7 @@ void HttpClientTest::replies() {
     QCOMPARE(client.errorCode(), errorCode);
     QCOMPARE(received.status, status);
     QCOMPARE(received.body, body);
+    QCOMPARE(storage.server.requests.size(), 1);
 }
 
 void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void getFile_data();
     void getFile();
     void downloadKeepsAnotherSoundingOfItsName();
+    void downloadOfTheHeaderAlone_data();
+    void downloadOfTheHeaderAlone();
     void failedDownloadWritesNothing_data();
     void failedDownloadWritesNothing();
     void cutReplyChangesNothing_data();
@@ -92,6 +94,8 @@ void SoundingExchangeTest::getInfo_data() {
     QTest::newRow("nine lines") << Reply{200, lines(9, "\n")} << false << QStringList();
     QTest::newRow("error page of ten lines")
         << Reply{404, lines(10, "\n")} << false << QStringList();
+    QTest::newRow("redirection of ten lines")
+        << Reply{302, lines(10, "\n")} << false << QStringList();
     QTest::newRow("ten lines one byte short")
         << Reply{200, "P\nJ\nPt\nU\n\n\n\n\n0806\nM1x", 0, 1, 0, Ending::OneByteShort} << false
         << QStringList();
@@ -129,6 +133,7 @@ void SoundingExchangeTest::sendAllWeb_data() {
     QTest::newRow("ok and a line end") << Reply{200, "ok\n"} << false;
     QTest::newRow("empty") << Reply{200, ""} << false;
     QTest::newRow("ok on an error page") << Reply{500, "ok"} << false;
+    QTest::newRow("ok on a redirection") << Reply{303, "ok"} << false;
     QTest::newRow("no reply") << noReply << false;
 }
 
@@ -236,6 +241,20 @@ void SoundingExchangeTest::getFile_data() {
     QTest::newRow("partial name, failed request")
         << "123_4_5.vornupart" << Routes{{"getfile.php", {500, "no"}}} << false
         << "123_4_5.vornupart" << Held::Before << QStringList() << QList<QByteArray>{getfile};
+    QTest::newRow("partial name, no on a redirection")
+        << "123_4_5.vornupart"
+        << Routes{{"getfile.php", {302, "no"}}, {"tok/123_4_5.vornu", {200, gzipped(stored)}}}
+        << false << "123_4_5.vornupart" << Held::Before << QStringList()
+        << QList<QByteArray>{getfile};
+    QTest::newRow("partial name, text on a redirection")
+        << "123_4_5.vornupart" << Routes{{"getfile.php", {301, stored}}} << false
+        << "123_4_5.vornupart" << Held::Before << QStringList() << QList<QByteArray>{getfile};
+    QTest::newRow("partial name, text compressed although asked not to")
+        << "123_4_5.vornupart" << Routes{{"getfile.php", compressedReply(stored)}} << false
+        << "123_4_5.vornupart" << Held::Before << QStringList() << QList<QByteArray>{getfile};
+    QTest::newRow("complete name on a redirection")
+        << "123_4_5.vornu" << Routes{{"tok/123_4_5.vornu", {307, gzipped(stored)}}} << false
+        << "123_4_5.vornu" << Held::Before << QStringList() << QList<QByteArray>{complete};
     QTest::newRow("cut short") << "123_4_5.vornu"
                                << Routes{{"tok/123_4_5.vornu",
                                           {200, gzipped(stored), 0, 1, 0, Ending::CutShort}}}
@@ -322,6 +341,26 @@ void SoundingExchangeTest::downloadKeepsAnotherSoundingOfItsName() {
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
+void SoundingExchangeTest::downloadOfTheHeaderAlone_data() {
+    QTest::addColumn<QByteArray>("stored");
+    // A sounding's 20 header lines without rows are a sounding; fewer lines are not.
+    QTest::newRow("20 lines") << lines(20, "\r\n");
+    QTest::newRow("20 lines, each ended") << lines(20, "\r\n") + "\r\n";
+}
+
+void SoundingExchangeTest::downloadOfTheHeaderAlone() {
+    QFETCH(QByteArray, stored);
+    TestSeams seams;
+    ServedStorage storage;
+    storage.server.answer("tok/12_3_a.vornu", gzipped(stored));
+    HttpClient client;
+    const QString folder = seams.folders.root() + "/VornU_data";
+
+    QVERIFY(soundingexchange::downloadInto(folder, "12_3_a.vornu", client));
+    QCOMPARE(readBytes(folder + "/12_3_a.vornu"), stored);
+    QVERIFY(seams.messages.shown.isEmpty());
+}
+
 void SoundingExchangeTest::failedDownloadWritesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Reply>("reply");
@@ -329,6 +368,9 @@ void SoundingExchangeTest::failedDownloadWritesNothing_data() {
     const QByteArray stream = gzipped(storedSounding("Stored"));
     QTest::newRow("time-out") << "12_3_a.vornu" << noReply << 1;
     QTest::newRow("not found") << "12_3_a.vornu" << Reply{404, stream} << 1;
+    QTest::newRow("redirection") << "12_3_a.vornu" << Reply{301, stream} << 1;
+    QTest::newRow("stream named a content encoding")
+        << "12_3_a.vornu" << compressedReply(storedSounding("Stored")) << 1;
     QTest::newRow("cut short") << "12_3_a.vornu" << Reply{200, stream, 0, 1, 0, Ending::CutShort}
                                << 1;
     QTest::newRow("body over 64 MiB")
@@ -434,6 +476,9 @@ void SoundingExchangeTest::saveStoredText_data() {
     QTest::newRow("text") << Reply{200, storedSounding("Stored")} << true;
     QTest::newRow("no") << Reply{200, "no"} << false;
     QTest::newRow("error page") << Reply{500, storedSounding("Stored")} << false;
+    QTest::newRow("redirection") << Reply{302, storedSounding("Stored")} << false;
+    QTest::newRow("compressed although asked not to")
+        << compressedReply(storedSounding("Stored")) << false;
     QTest::newRow("time-out") << noReply << false;
     QTest::newRow("cut short") << Reply{200, storedSounding("Stored"), 0, 1, 0, Ending::CutShort}
                                << false;

@@ -192,6 +192,9 @@ void WebBrowsingTest::failedListingEmptiesTheWebList_data() {
     QTest::addColumn<Reply>("reply");
     QTest::newRow("error page of names") << Reply{404, "ok 12_1_a.vornu 13_1_b.vornu"};
     QTest::newRow("server failure of one name") << Reply{500, "12_1_a.vornu"};
+    QTest::newRow("names on a redirection") << Reply{302, "ok 12_1_a.vornu 13_1_b.vornu"};
+    QTest::newRow("names compressed although asked not to")
+        << compressedReply("ok 12_1_a.vornu 13_1_b.vornu");
     QTest::newRow("names one byte short")
         << Reply{200, "12_1_a.vornu 13_1_b.vornu", 0, 1, 0, Ending::OneByteShort};
 }
