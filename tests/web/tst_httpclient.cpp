@@ -148,42 +148,44 @@ void HttpClientTest::replies_data() {
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    // The list request waits 5 seconds without progress. A test second is short where nothing
-    // races the time-out; where the server keeps time against it, the margin is well over a
-    // second each way, so a busy machine cannot change the verdict.
-    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << 100 << 0 << 200
+    // The list request waits 5 seconds without progress. A test second is short only where the
+    // reply never comes, or comes a minute late; where the server keeps time against the
+    // time-out, its pauses end seconds before it, so a busy machine cannot change the verdict.
+    const int longMs = int(TestWebService::longSecond.count());
+    const int shortMs = int(TestWebService::shortSecond.count());
+    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << longMs << 0 << 200
                            << QByteArray("ok 12_3_a.vornu");
-    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << 100 << 0 << 404
+    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << longMs << 0 << 404
                                 << QByteArray("Not found");
     QTest::newRow("server failure")
-        << StorageServer::Reply{500, "Failed"} << 100 << 0 << 500 << QByteArray("Failed");
+        << StorageServer::Reply{500, "Failed"} << longMs << 0 << 500 << QByteArray("Failed");
     QTest::newRow("slow start within the time-out")
-        << StorageServer::Reply{200, "ok", 300} << 400 << 0 << 200 << QByteArray("ok");
+        << StorageServer::Reply{200, "ok", 1000} << 2000 << 0 << 200 << QByteArray("ok");
     QTest::newRow("pieces, each within the time-out, longer in all")
-        << StorageServer::Reply{200, "0123456789", 0, 5, 600} << 400 << 0 << 200
-        << QByteArray("0123456789");
-    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never} << 100
+        << StorageServer::Reply{200, "0123456789ab", 0, 12, 500} << 1000 << 0 << 200
+        << QByteArray("0123456789ab");
+    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never} << shortMs
                               << HttpClient::timedOutCode << 0 << QByteArray();
     QTest::newRow("pause past the time-out")
-        << StorageServer::Reply{200, "0123456789", 0, 2, 60000} << 100 << HttpClient::timedOutCode
-        << 200 << QByteArray();
+        << StorageServer::Reply{200, "0123456789", 0, 2, 60000} << shortMs
+        << HttpClient::timedOutCode << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
-                               << 100 << HttpClient::cutShortCode << 200 << QByteArray();
+                               << longMs << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("one byte short")
-        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort} << 100
+        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort} << longMs
         << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("error page one byte short")
-        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << 100
+        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << longMs
         << HttpClient::cutShortCode << 404 << QByteArray();
     // A content encoding the client did not ask for is not decoded: the body is the bytes sent.
     const QByteArray encoded = "\x1f\x8b\x08\x00damaged";
     QTest::newRow("content encoding")
         << StorageServer::Reply{200, encoded, 0, 1, 0, Ending::Whole, "Content-Encoding: gzip\r\n"}
-        << 100 << 0 << 200 << encoded;
+        << longMs << 0 << 200 << encoded;
     // The size alone decides: the body runs on faster than any busy machine lets 50 s pass
     // without progress.
     QTest::newRow("body over 64 MiB")
-        << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless} << 10000
+        << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless} << longMs
         << HttpClient::bodyTooLargeCode << 200 << QByteArray();
 }
 
@@ -208,8 +210,6 @@ void HttpClientTest::replies() {
 void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {
     // The network takes such a reply as whole only now and then: asked often, it never may.
     ServedStorage storage;
-    // No reply here waits: a long second keeps a busy machine from timing one out.
-    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("list2.php", {200, "ok 12_3_a.vornu", 0, 1, 0, Ending::OneByteShort});
     HttpClient client;
     for (int request = 0; request < 200; ++request) {
@@ -234,6 +234,7 @@ void HttpClientTest::refusedConnectionIsAFailure() {
 
 void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     ServedStorage storage;
+    storage.service.second = TestWebService::shortSecond;
     storage.server.answer("list2.php", {200, "ok", 0, 1, 0, Ending::Never});
     HttpClient client;
     QPushButton button("Delete");
