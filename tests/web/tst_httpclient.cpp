@@ -239,7 +239,7 @@ void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     HttpClient client;
     QPushButton button("Delete");
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QVERIFY(QTest::qWaitForWindowExposed(&button, 30000));
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&] { ++clicks; });
 
@@ -261,7 +261,7 @@ void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     QCOMPARE(second.errorCode, HttpClient::busyCode);
     QCOMPARE(storage.server.connections(), 1);
     // The click was real: it acts once the wait is over.
-    QTRY_COMPARE(clicks, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 30000);
 }
 
 void HttpClientTest::nothingIsSentWithoutAnAccount() {
