@@ -180,7 +180,7 @@ void CaptionsFitTest::everyCaptionFitsItsControl() {
         break;
     }
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
     const QStringList cut = cutCaptions(*window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }

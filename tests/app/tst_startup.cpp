@@ -110,7 +110,7 @@ void StartupTest::closingTheMainWindowQuitsWithSoundingWindowsOpen() {
 
     QEventLoop running;
     QTimer::singleShot(0, &window, [&] { window.close(); });
-    QTimer::singleShot(5000, &running, [&] { running.exit(1); });
+    QTimer::singleShot(30000, &running, [&] { running.exit(1); });
     QCOMPARE(running.exec(), 0);               // the program ends with status 0
     QCOMPARE(openSoundingWindows().size(), 2); // neither kept it running nor was asked anything
     QVERIFY(seams.messages.asked.isEmpty());

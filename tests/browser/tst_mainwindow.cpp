@@ -3,6 +3,7 @@
 #include "browserfixture.h"
 #include "core/kielet.h"
 #include "finnishtranslation.h"
+#include "paintcounter.h"
 #include "prefs/prefwindow.h"
 #include "testseams.h"
 #include "widgets/busywheel.h"
@@ -202,14 +203,16 @@ void MainWindowTest::scrolledListKeepsItsBorderAtTheEdges() {
     MainWindow& window = opened.window();
     window.getList();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     JobListBox* list = window.jobList();
     QVERIFY(list->verticalScrollBar()->maximum() > 3);
 
-    list->verticalScrollBar()->setValue(3);
-    QTest::qWait(50);
-    // What the screen shows of the list's inside equals the inside painted afresh.
     QWidget* inside = list->viewport();
+    const PaintCounter insidePaints(inside);
+    list->verticalScrollBar()->setValue(3);
+    // Once the scrolled list has been painted, what the screen shows of its inside equals the
+    // inside painted afresh.
+    QTRY_VERIFY_WITH_TIMEOUT(insidePaints.count > 0, 30000);
     const QPoint at = inside->mapTo(&window, QPoint(0, 0));
     const QImage shown = window.screen()
                              ->grabWindow(window.winId(), at.x(), at.y(), inside->width(),
@@ -318,7 +321,7 @@ void MainWindowTest::closingClosesThePreferencesAndQuits() {
 
     QEventLoop running;
     QTimer::singleShot(0, &window, [&] { window.close(); });
-    QTimer::singleShot(5000, &running, [&] { running.exit(1); });
+    QTimer::singleShot(30000, &running, [&] { running.exit(1); });
     QCOMPARE(running.exec(), 0); // the program was asked to end with status 0
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!preferences); // the preferences window ran its closing and is gone

@@ -54,25 +54,32 @@ public:
     QStringList names;
 };
 
-// Every timer runs at half its designed interval: still long enough that a busy machine never
-// makes a pause of the test look like the logger's silence.
-class FasterTimers final : public TimerIntervals {
+// The reading's timers in the tests. The search starts, and silence ends a transfer, at half their
+// designed intervals: a second of silence is still far longer than any pause a busy machine puts
+// between the test's writes. The device time-out (designed 5 s) lasts `deviceTimeout`: a minute,
+// which no reading whose logger answers reaches however busy the machine; a test of the time-out
+// itself, where nothing answers, makes it short.
+class SerialTimers final : public TimerIntervals {
 public:
-    static constexpr int speedUp = 2;
+    static constexpr std::chrono::milliseconds designedDeviceTimeout{5000};
+    static constexpr std::chrono::milliseconds shortDeviceTimeout{2500};
+
     std::chrono::milliseconds of(std::chrono::milliseconds designed) const override {
-        return designed / speedUp;
+        return designed == designedDeviceTimeout ? deviceTimeout : designed / 2;
     }
+
+    std::chrono::milliseconds deviceTimeout{60000};
 };
 
 // The seams of a serial reading: recorded messages, temporary folders, a fixed clock, listed
-// serial ports, faster timers and a fresh preferences store.
+// serial ports, the tests' timers and a fresh preferences store.
 class SerialSeams {
 public:
     SerialSeams();
 
     TestSeams seams;
     ListedSerialPorts ports;
-    FasterTimers timers;
+    SerialTimers timers;
 
     // "VornU_data" in the test's Documents folder.
     QString dataFolder() const;
@@ -87,8 +94,8 @@ private:
 };
 
 // Runs the event loop until the condition holds or `milliseconds` have passed; the condition's
-// last value.
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+// last value. By default longer than any busy machine takes for what the tests wait for.
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 30000);
 
 // The reading's connection to the named device; none when it has none.
 SerialListener* connectionTo(const SerialReading& reading, const QString& portName);

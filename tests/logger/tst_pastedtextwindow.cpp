@@ -102,7 +102,7 @@ void PastedTextWindowTest::acceptedTextIsWrittenAndCloses() {
     QCOMPARE(dataFiles(), QStringList{"1234_5678_0042.vornu"});
     QCOMPARE(readBytes(dataFolder() + "/1234_5678_0042.vornu"), expectedFile());
     QVERIFY(seams->messages.shown.isEmpty()); // no message of success
-    QTRY_VERIFY(!window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
     QVERIFY(pastedTextWindow().pastedText()->toPlainText().isEmpty()); // the next one starts empty
 }
 

@@ -52,6 +52,7 @@ void SerialReadDialogTest::opensSearching() {
 void SerialReadDialogTest::cannotBeClosedWhileWorking() {
     PtyLogger silent;
     EasyPrefs::SetPrefString("port", silent.portName());
+    serial->timers.deviceTimeout = SerialTimers::shortDeviceTimeout; // nothing answers
     QPointer<SerialReadDialog> dialog = &serialReadDialog();
     dialog->show();
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -77,7 +78,7 @@ void SerialReadDialogTest::endedReadingOffersOnlyOK() {
 
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QTRY_VERIFY(!dialog); // deleted once its handler has returned
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000); // deleted once its handler has returned
     // The port that answered is remembered, and the next reading starts afresh.
     QCOMPARE(EasyPrefs::GetPrefString("port", ""), logger.portName());
     SerialReadDialog& next = serialReadDialog();

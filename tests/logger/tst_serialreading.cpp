@@ -26,9 +26,10 @@ public:
     }
     ~WatchedReading() { reading.Event_Close(); }
 
-    // The device time-out alone takes seconds: a busy machine gets ample time beyond it.
+    // A reading ends within the device time-out, a minute at most: a busy machine gets ample time
+    // beyond it.
     bool waitForEnd() {
-        return waitUntil([this] { return endings > 0; }, 30000);
+        return waitUntil([this] { return endings > 0; }, 90000);
     }
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 
@@ -168,8 +169,8 @@ void SerialReadingTest::endingReplies() {
     QVERIFY(watched.reading.connections.empty());
     QVERIFY(!watched.reading.scan);
     QCOMPARE(watched.reading.aport, logger.portName());
-    // The transfer's end, which the reply set going, changes nothing.
-    QTest::qWait(watched.reading.transferEnd()->interval() * 3 / 2);
+    // The transfer's end, which the reply set going, changes nothing once it has run.
+    QVERIFY(waitUntil([&] { return !watched.reading.transferEnd()->isActive(); }));
     QCOMPARE(watched.statuses.size(), 2);
     QCOMPARE(watched.endings, 1);
     QVERIFY(serial->dataFiles().isEmpty());
@@ -201,6 +202,7 @@ void SerialReadingTest::noAnswerEndsInDeviceNotFound() {
     EasyPrefs::SetPrefString("port", remembered);
     if (listed)
         serial->ports.names = {logger.portName()};
+    serial->timers.deviceTimeout = SerialTimers::shortDeviceTimeout; // nothing answers
 
     QElapsedTimer elapsed;
     elapsed.start();

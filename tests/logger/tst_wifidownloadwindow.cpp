@@ -67,7 +67,7 @@ public:
     // A window that has received the logger's list.
     WifiDownloadWindow* openListed() {
         WifiDownloadWindow* window = open();
-        const bool listed = QTest::qWaitFor([window] { return !window->files().empty(); });
+        const bool listed = QTest::qWaitFor([window] { return !window->files().empty(); }, 30000);
         return listed ? window : nullptr;
     }
 
@@ -182,7 +182,7 @@ void WifiDownloadWindowTest::designedWindow() {
     QCOMPARE(window->diskUsage()->RingColor, QColor(0x0280E4));
     QVERIFY(showsNotConnected(window));
     QSignalSpy failed(window->socket(), &QTcpSocket::errorOccurred);
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(30000));
     QVERIFY(showsNotConnected(window));
 
     window->resize(624, 660);
@@ -203,7 +203,7 @@ void WifiDownloadWindowTest::lightFollowsTheConnection() {
     QCOMPARE(setup.logger.requests, QList<QByteArray>{"lis###"});
 
     setup.logger.closeConnection();
-    QTRY_VERIFY(showsNotConnected(window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsNotConnected(window), 30000);
     QCOMPARE(window->fileList()->topLevelItemCount(), 3); // the list stays
 
     // Closing a connected window disconnects it and sends nothing.
@@ -211,8 +211,8 @@ void WifiDownloadWindowTest::lightFollowsTheConnection() {
     QVERIFY(second);
     const QPointer<WifiDownloadWindow> closed(second);
     second->close();
-    QTRY_VERIFY(!setup.logger.connected());
-    QTRY_VERIFY(!closed); // deleted once closed
+    QTRY_VERIFY_WITH_TIMEOUT(!setup.logger.connected(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!closed, 30000); // deleted once closed
     QCOMPARE(setup.logger.received, QByteArray("lis###lis###"));
 }
 
@@ -311,7 +311,7 @@ void WifiDownloadWindowTest::downloadWritesFilesByteForByte() {
     select(window, {0, 2});
     Q_EMIT window->downloadButton()->Action();
     QVERIFY(window->busyWheel()->isVisible());
-    QTRY_COMPARE(setup.logger.requests.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 30000);
     QCOMPARE(setup.logger.requests[1], "get1234_5679_0042.vornu;1234_5677_0042.vornu;###");
     if (joinedWithList) {
         setup.logger.send(setup.logger.fileListMessage());
@@ -329,7 +329,7 @@ void WifiDownloadWindowTest::downloadWritesFilesByteForByte() {
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files).size(), 3);
     QVERIFY(setup.seams.messages.shown.isEmpty());
     if (joinedWithList) // the list after the files, newer than the mark: none
-        QTRY_COMPARE(shownNames(window), QStringList{});
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(window), QStringList{}, 30000);
     else { // rows stay until the next list, their stars follow the mark
         QCOMPARE(shownNames(window).size(), 3);
         window->fileList()->clearSelection();
@@ -350,17 +350,18 @@ void WifiDownloadWindowTest::downloadWhileNotConnectedOnlyConnects() {
     WifiDownloadWindow* window = setup.openListed();
     QVERIFY(window);
     setup.logger.closeConnection();
-    QTRY_VERIFY(showsNotConnected(window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsNotConnected(window), 30000);
 
     select(window, {0});
     Q_EMIT window->downloadButton()->Action();
     QCOMPARE(window->lasttime, "0");
     QCOMPARE(EasyPrefs::GetPrefString("lasttime", "none"), "none");
     QVERIFY(!window->busyWheel()->isVisible());
-    QTRY_VERIFY(showsConnected(window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsConnected(window), 30000);
     QCOMPARE(setup.logger.connections, 2);
-    QTRY_COMPARE(setup.logger.requests, (QList<QByteArray>{"lis###", "lis###"}));
-    QTRY_COMPARE(shownNames(window).size(), 3); // listed again, all still new
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests, (QList<QByteArray>{"lis###", "lis###"}),
+                              30000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(window).size(), 3, 30000); // listed again, all still new
 }
 
 void WifiDownloadWindowTest::namesOutsideTheFolderRefused() {
@@ -372,7 +373,7 @@ void WifiDownloadWindowTest::namesOutsideTheFolderRefused() {
                                                          {"sub/z.vornu", "z"},
                                                          {"1234_5678_0042.vornu", fileA}}));
 
-    QTRY_COMPARE(setup.seams.messages.shown.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.seams.messages.shown.size(), 1, 30000);
     QCOMPARE(setup.seams.messages.shown[0],
              "Error accessing file\n\"../escaped.vornu\"\n\"\"\n\"sub/z.vornu\"");
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
@@ -479,7 +480,7 @@ void WifiDownloadWindowTest::closingMidFileWritesNothing() {
 
     select(window, {0, 2});
     Q_EMIT window->downloadButton()->Action();
-    QTRY_VERIFY(showsNotConnected(window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsNotConnected(window), 30000);
     QVERIFY(!window->busyWheel()->isVisible());
     QTest::qWait(50);
     QCOMPARE(QDir(setup.dataFolder()).entryList(QDir::Files), QStringList{"1234_5677_0042.vornu"});
@@ -533,10 +534,11 @@ void WifiDownloadWindowTest::deleteAsksFirst() {
 
     setup.seams.messages.answer = true;
     Q_EMIT window->deleteButton()->Action();
-    QTRY_COMPARE(setup.logger.requests.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 30000);
     QCOMPARE(setup.logger.requests[1], "del1234_5678_0042.vornu;###");
     QCOMPARE(window->lasttime, "0");
-    QTRY_COMPARE(shownNames(window), (QStringList{"1234_5679_0042", "1234_5677_0042"}));
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(window), (QStringList{"1234_5679_0042", "1234_5677_0042"}),
+                              30000);
 }
 
 void WifiDownloadWindowTest::selectAllThenDownloadAll() {
@@ -546,7 +548,7 @@ void WifiDownloadWindowTest::selectAllThenDownloadAll() {
     Q_EMIT window->selectAllButton()->Action();
     QCOMPARE(window->fileList()->selectedItems().size(), 3);
     Q_EMIT window->downloadButton()->Action();
-    QTRY_COMPARE(setup.logger.requests.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(setup.logger.requests.size(), 2, 30000);
     QCOMPARE(setup.logger.requests[1],
              "get1234_5679_0042.vornu;1234_5678_0042.vornu;1234_5677_0042.vornu;###");
 }
@@ -558,7 +560,8 @@ public:
         : logger(watched) {}
     void showMessage(const QString& text) override {
         shown << text;
-        answeredMeanwhile = QTest::qWaitFor([this] { return logger.requests.contains("ref###"); });
+        answeredMeanwhile =
+            QTest::qWaitFor([this] { return logger.requests.contains("ref###"); }, 30000);
         QTest::qWait(50);
     }
     bool askYesNo(const QString&, const QString&) override { return false; }
@@ -576,10 +579,10 @@ void WifiDownloadWindowTest::savedSettingsAreAskedForAgain() {
     QVERIFY(window);
     setup.logger.send("sav###");
 
-    QTRY_COMPARE(messages.shown, QStringList{"Saved"});
+    QTRY_COMPARE_WITH_TIMEOUT(messages.shown, QStringList{"Saved"}, 30000);
     QVERIFY(messages.answeredMeanwhile); // "ref###" went out before the box
     // The settings arrived while the box was open.
-    QTRY_COMPARE(window->ssidField()->text(), "VornU-0042");
+    QTRY_COMPARE_WITH_TIMEOUT(window->ssidField()->text(), "VornU-0042", 30000);
     QCOMPARE(window->passwordField()->text(), "kaira2026");
     QCOMPARE(window->ssid, "VornU-0042");
     QCOMPARE(window->pass, "kaira2026");
@@ -618,7 +621,7 @@ void WifiDownloadWindowTest::listMarksNothingButSelectedRows() {
     QTreeWidget* list = window->fileList();
     QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 20000);
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     // The user reaches the list with Tab, after which the platform shows where the focus is.
     for (int press = 0; press < 20 && !list->hasFocus(); ++press)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,

@@ -279,7 +279,7 @@ void PrefWindowTest::firstCloseWritesEveryClosingKeyInOrder() {
     Preferences preferences;
     QPointer<PrefWindow> window = &prefWindow();
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
     const QString frame = frameLine(*window);
     QVERIFY(frame.endsWith(u",228,362"));
     window->close();
@@ -606,7 +606,7 @@ void PrefWindowTest::storedFrameKeepsTheDesignedHeight() {
     QCOMPARE(window.maximumSize(), frame.size());
     // A shown window stores where it stands (the platform may have kept it on the screen).
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     const QString shownFrame = frameLine(window);
     QVERIFY(shownFrame.endsWith(QStringLiteral(",%1,362").arg(frame.width())));
     window.close();
@@ -662,7 +662,7 @@ void PrefWindowTest::windowKind() {
 
     // The save-folder choice is kept but never shown.
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     QVERIFY(!window.CheckSaveTo()->isVisible());
     QVERIFY(!window.CanvasFolderButton()->isVisible());
     QVERIFY(!window.savePath()->isVisible());
@@ -746,7 +746,7 @@ void PrefWindowTest::controlsAtTheirDesignedPlaces() {
                                             {"CheckKGKN1", window.CheckKGKN(1)},
                                             {"HeightSystem", window.HeightSystem()}};
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
     window.Tabs()->setCurrentIndex(tab);
     QWidget* shown = controls.value(control);
     QVERIFY(shown->isVisible());

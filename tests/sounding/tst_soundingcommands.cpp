@@ -221,7 +221,7 @@ void SoundingCommandsTest::freeTextIsStoredASecondAfterTheLastKeystroke() {
     QVERIFY(window->syvyysText_Timer()->isActive());
     QCOMPARE(window->syvyysText_Timer()->interval(), 100);
     QCOMPARE(sounding.record->tx[0], QString());
-    QTRY_COMPARE(sounding.record->tx[0], QStringLiteral("savinen"));
+    QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], QStringLiteral("savinen"), 30000);
     QVERIFY(sounding.record->tekla.contains(QStringLiteral("HM savinen")));
     QVERIFY(window->preview()->toPlainText().contains(QStringLiteral("HM savinen")));
 }

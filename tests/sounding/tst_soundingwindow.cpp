@@ -399,7 +399,7 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     QTest::keySequence(field, QKeySequence::Paste);
     QCOMPARE(field->text(), shown);
     if (freeText)
-        QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], shown, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], shown, 30000);
     else
         QCOMPARE(sounding.record->info[0], shown);
 }
@@ -422,12 +422,12 @@ void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
     SoundingWindow* window = sounding.openWindow();
     QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
     window->syvyysPopup()->setCurrentIndex(1); // the first data row
     QComboBox* turned = popupNamed(*window, popup);
     if (focused) {
         turned->setFocus();
-        QTRY_VERIFY(turned->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(turned->hasFocus(), 30000);
     }
     const int before = turned->currentIndex();
     const qint64 code = storedCode(*sounding.record, popup);
@@ -472,10 +472,10 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
 
     // The user opens the pop-up and takes its heading, the entry it shows.
     choice->showPopup();
-    QTRY_VERIFY(choice->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(choice->view()->isVisible(), 30000);
     QCOMPARE(choice->view()->currentIndex().row(), 0);
     QTest::keyClick(choice->view(), Qt::Key_Return);
-    QTRY_VERIFY(!choice->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!choice->view()->isVisible(), 30000);
 
     QCOMPARE(storedCode(*sounding.record, popup), chosen);
     QVERIFY(sounding.record->unsavedEdits);

@@ -137,6 +137,14 @@ bool StorageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
 void StorageServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
+std::chrono::milliseconds TestWebService::secondLength() const {
+    if (answeredFirst > 0) {
+        --answeredFirst;
+        return longSecond;
+    }
+    return second;
+}
+
 ServedStorage::ServedStorage()
     : serviceOverride(service) {
     service.base = server.baseUrl();

@@ -74,16 +74,25 @@ private:
     QHash<QByteArray, Reply> replies;
 };
 
-// The storage's address and an account token for the tests, with short seconds.
+// The storage's address and an account token for the tests. A request's time-out runs on long
+// seconds, so that no busy machine lets one pass while its reply is on the way (the shortest
+// time-out, 3 seconds, lasts half a minute). A test whose request is never answered makes them
+// short, and its time-out comes soon.
 class TestWebService final : public WebService {
 public:
+    static constexpr std::chrono::milliseconds longSecond{10000};
+    static constexpr std::chrono::milliseconds shortSecond{100};
+
     QString serviceBaseUrl() const override { return base; }
     QString accountToken() const override { return token; }
-    std::chrono::milliseconds secondLength() const override { return second; }
+    std::chrono::milliseconds secondLength() const override;
 
     QString base;
     QString token = QStringLiteral("tok");
-    std::chrono::milliseconds second{100};
+    std::chrono::milliseconds second = longSecond;
+    // The next this many requests keep long seconds, whatever `second` says: those answered
+    // before the one that is not.
+    mutable int answeredFirst = 0;
 };
 
 // A storage server and the seam pointing at it, for the object's lifetime.

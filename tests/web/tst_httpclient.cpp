@@ -148,53 +148,55 @@ void HttpClientTest::replies_data() {
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    // The list request waits 5 seconds without progress. A test second is short where nothing
-    // races the time-out; where the server keeps time against it, the margin is well over a
-    // second each way, so a busy machine cannot change the verdict.
-    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << 100 << 0 << 200
+    // The list request waits 5 seconds without progress. A test second is short only where the
+    // reply never comes, or comes a minute late; where the server keeps time against the
+    // time-out, its pauses end seconds before it, so a busy machine cannot change the verdict.
+    const int longMs = int(TestWebService::longSecond.count());
+    const int shortMs = int(TestWebService::shortSecond.count());
+    QTest::newRow("whole") << StorageServer::Reply{200, "ok 12_3_a.vornu"} << longMs << 0 << 200
                            << QByteArray("ok 12_3_a.vornu");
-    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << 100 << 0 << 404
+    QTest::newRow("error page") << StorageServer::Reply{404, "Not found"} << longMs << 0 << 404
                                 << QByteArray("Not found");
     QTest::newRow("server failure")
-        << StorageServer::Reply{500, "Failed"} << 100 << 0 << 500 << QByteArray("Failed");
+        << StorageServer::Reply{500, "Failed"} << longMs << 0 << 500 << QByteArray("Failed");
     QTest::newRow("slow start within the time-out")
-        << StorageServer::Reply{200, "ok", 300} << 400 << 0 << 200 << QByteArray("ok");
+        << StorageServer::Reply{200, "ok", 1000} << 2000 << 0 << 200 << QByteArray("ok");
     QTest::newRow("pieces, each within the time-out, longer in all")
-        << StorageServer::Reply{200, "0123456789", 0, 5, 600} << 400 << 0 << 200
-        << QByteArray("0123456789");
-    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never} << 100
+        << StorageServer::Reply{200, "0123456789ab", 0, 12, 500} << 1000 << 0 << 200
+        << QByteArray("0123456789ab");
+    QTest::newRow("no reply") << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Never} << shortMs
                               << HttpClient::timedOutCode << 0 << QByteArray();
     QTest::newRow("pause past the time-out")
-        << StorageServer::Reply{200, "0123456789", 0, 2, 60000} << 100 << HttpClient::timedOutCode
-        << 200 << QByteArray();
+        << StorageServer::Reply{200, "0123456789", 0, 2, 60000} << shortMs
+        << HttpClient::timedOutCode << 200 << QByteArray();
     QTest::newRow("cut short") << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::CutShort}
-                               << 100 << HttpClient::cutShortCode << 200 << QByteArray();
+                               << longMs << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("one byte short")
-        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort} << 100
+        << StorageServer::Reply{200, "0123456789", 0, 1, 0, Ending::OneByteShort} << longMs
         << HttpClient::cutShortCode << 200 << QByteArray();
     QTest::newRow("error page one byte short")
-        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << 100
+        << StorageServer::Reply{404, "Not found", 0, 1, 0, Ending::OneByteShort} << longMs
         << HttpClient::cutShortCode << 404 << QByteArray();
     // A content encoding the client did not ask for is not decoded, and its bytes are not the
     // text: the reply fails.
     const QByteArray encoded = gzipped("ok 12_3_a.vornu");
     QTest::newRow("content encoding")
         << StorageServer::Reply{200, encoded, 0, 1, 0, Ending::Whole, "Content-Encoding: gzip\r\n"}
-        << 100 << HttpClient::encodedBodyCode << 200 << QByteArray();
+        << longMs << HttpClient::encodedBodyCode << 200 << QByteArray();
     QTest::newRow("content encoding of another name")
         << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Whole, "Content-Encoding: br\r\n"}
-        << 100 << HttpClient::encodedBodyCode << 200 << QByteArray();
+        << longMs << HttpClient::encodedBodyCode << 200 << QByteArray();
     QTest::newRow("identity encoding named")
         << StorageServer::Reply{200, "ok", 0, 1, 0, Ending::Whole, "Content-Encoding: Identity\r\n"}
-        << 100 << 0 << 200 << QByteArray("ok");
+        << longMs << 0 << 200 << QByteArray("ok");
     // A redirection is a complete reply of its own; it leads nowhere else.
     StorageServer::Reply redirection{302, "ok"};
     redirection.headers = "Location: /virude2/elsewhere.php\r\n";
-    QTest::newRow("redirection") << redirection << 100 << 0 << 302 << QByteArray("ok");
+    QTest::newRow("redirection") << redirection << longMs << 0 << 302 << QByteArray("ok");
     // The size alone decides: the body runs on faster than any busy machine lets 50 s pass
     // without progress.
     QTest::newRow("body over 64 MiB")
-        << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless} << 10000
+        << StorageServer::Reply{200, {}, 0, 1, 0, Ending::Endless} << longMs
         << HttpClient::bodyTooLargeCode << 200 << QByteArray();
 }
 
@@ -220,8 +222,6 @@ void HttpClientTest::replies() {
 void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {
     // The network takes such a reply as whole only now and then: asked often, it never may.
     ServedStorage storage;
-    // No reply here waits: a long second keeps a busy machine from timing one out.
-    storage.service.second = std::chrono::seconds(2);
     storage.server.answer("list2.php", {200, "ok 12_3_a.vornu", 0, 1, 0, Ending::OneByteShort});
     HttpClient client;
     for (int request = 0; request < 200; ++request) {
@@ -246,11 +246,12 @@ void HttpClientTest::refusedConnectionIsAFailure() {
 
 void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     ServedStorage storage;
+    storage.service.second = TestWebService::shortSecond;
     storage.server.answer("list2.php", {200, "ok", 0, 1, 0, Ending::Never});
     HttpClient client;
     QPushButton button("Delete");
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QVERIFY(QTest::qWaitForWindowExposed(&button, 30000));
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&] { ++clicks; });
 
@@ -272,7 +273,7 @@ void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     QCOMPARE(second.errorCode, HttpClient::busyCode);
     QCOMPARE(storage.server.connections(), 1);
     // The click was real: it acts once the wait is over.
-    QTRY_COMPARE(clicks, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 30000);
 }
 
 void HttpClientTest::nothingIsSentWithoutAnAccount() {

@@ -181,6 +181,7 @@ void WebBrowsingTest::listingThatTimesOutKeepsTheWebList() {
     openWebAndLocalJobs(opened, storage);
     const QList<KairausPtr> webList = opened.window().Kairaukset();
     storage.server.answer("list2.php", noReply);
+    storage.service.second = TestWebService::shortSecond;
 
     opened.window().getList();
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
@@ -203,8 +204,6 @@ void WebBrowsingTest::failedListingEmptiesTheWebList() {
     QFETCH(Reply, reply);
     OpenedBrowser opened;
     ServedStorage storage;
-    // No reply here waits: a long second keeps a busy machine from timing one out.
-    storage.service.second = std::chrono::seconds(2);
     openWebAndLocalJobs(opened, storage);
     QCOMPARE(opened.window().Kairaukset().size(), 2);
     storage.server.answer("list2.php", reply);
@@ -236,6 +235,7 @@ void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);
     storage.server.answer("getinfo.php", noReply);
+    storage.service.second = TestWebService::shortSecond;
     MainWindow& window = opened.window();
     window.listCellClick(4, 0, 30, 10); // the local point fills the panel
 
@@ -285,8 +285,6 @@ void WebBrowsingTest::downloadWritesIntoTheDefaultDataFolder() {
 void WebBrowsingTest::downloadKeepsAnAnnotatedSounding() {
     OpenedBrowser opened;
     ServedStorage storage;
-    // No reply here waits: a long second keeps a busy machine from timing one out.
-    storage.service.second = std::chrono::seconds(2);
     const QByteArray annotated = soundingFile("Ratapiha, annotated", "12", "1");
     opened.addSounding("12_1_a.vornu", annotated);
     openWebAndLocalJobs(opened, storage);
@@ -410,6 +408,7 @@ void WebBrowsingTest::deleteEndsAtATimeOut() {
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);
     storage.server.answer("delete.php", noReply);
+    storage.service.second = TestWebService::shortSecond;
     opened.select({1, 2, 4});
     const QStringList rowsBefore = listedRows(opened.window());
 

@@ -1,3 +1,4 @@
+#include "paintcounter.h"
 #include "widgets/cmetrobutton.h"
 
 #include <QEnterEvent>
@@ -33,20 +34,6 @@ bool near(QRgb actual, QRgb expected) {
            std::abs(qGreen(actual) - qGreen(expected)) <= 1 &&
            std::abs(qBlue(actual) - qBlue(expected)) <= 1;
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -286,7 +273,7 @@ private Q_SLOTS:
         cMetroButton button;
         button.resize(100, 100);
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, 30000));
         QCoreApplication::processEvents();
         PaintCounter paints(&button);
 
@@ -299,7 +286,7 @@ private Q_SLOTS:
         // Pressing only asks for a later repaint.
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(50, 50));
         QCOMPARE(paints.count, 2);
-        QTRY_COMPARE(paints.count, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(paints.count, 3, 30000);
     }
 };
 
