@@ -33,7 +33,7 @@ void MainWindow::showWebHeader(int row) {
         return;
     const BusyWhile busy(mBusyWheel);
     // The stored header lines never replace edits that are not saved.
-    if (record->info[0].isEmpty() && !record->unsavedEdits)
+    if (record->info[0].isEmpty() && !record->hasUnsavedEdits())
         soundingexchange::getInfo(*record, mHttpClient);
     showHeader(*record);
 }

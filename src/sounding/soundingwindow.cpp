@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStandardItemModel>
 
 #include <chrono>
 #include <utility>
@@ -58,6 +59,30 @@ void select(QComboBox* popup, qint64 code) {
 void appendRows(QComboBox* popup, const CodeTable& table, int last) {
     for (int row = 1; row <= last; ++row)
         popup->addItem(table.text(row));
+}
+
+// The entries of the depth list: the heading "Syvyys" without a row tag, then each listed depth
+// tagged with its row.
+QList<QStandardItem*> depthEntries(const Kairaus& record) {
+    const QList<qsizetype> rows = soundingedits::listedDepthRows(record);
+    QList<QStandardItem*> entries;
+    entries.reserve(rows.size() + 1);
+    entries << new QStandardItem(QStringLiteral("Syvyys"));
+    for (const qsizetype row : rows) {
+        auto* entry = new QStandardItem(soundingedits::depthText(record, row));
+        entry->setData(QVariant::fromValue(row), Qt::UserRole);
+        entries << entry;
+    }
+    return entries;
+}
+
+// Replaces every entry of a pop-up at once: thousands of depths are one insertion, not one each.
+// The entries go into the item model that every pop-up is made with, as its own insertItems does.
+void replaceEntries(QComboBox& popup, const QList<QStandardItem*>& entries) {
+    auto* model = qobject_cast<QStandardItemModel*>(popup.model());
+    Q_ASSERT(model);
+    popup.clear();
+    model->invisibleRootItem()->appendRows(entries);
 }
 
 } // namespace
@@ -114,10 +139,7 @@ void SoundingWindow::paivita() {
 
     {
         const QSignalBlocker emptying(mSyvyysPopup);
-        mSyvyysPopup->clear();
-        mSyvyysPopup->addItem(QStringLiteral("Syvyys"));
-        for (const qsizetype row : soundingedits::listedDepthRows(record))
-            mSyvyysPopup->addItem(soundingedits::depthText(record, row), QVariant::fromValue(row));
+        replaceEntries(*mSyvyysPopup, depthEntries(record));
     }
     mSyvyysPopup->setCurrentIndex(0);
     // The heading was selected before as well when the list had one: the editor is emptied
@@ -287,8 +309,9 @@ void SoundingWindow::Event_Activate() {
         return;
     commitPendingFreeText();
     const bool afterOwnMessage = std::exchange(messageClosingActivates, false);
-    // The read is there to catch a file changed on disk; edits not saved are never read over.
-    if (!afterOwnMessage && !moKairaus->unsavedEdits && fileChangedSinceRead())
+    // The read is there to catch a file changed on disk since the record was read or saved, by
+    // this window or any other holder; edits not saved are never read over.
+    if (!afterOwnMessage && !moKairaus->hasUnsavedEdits() && moKairaus->fileChangedSinceRead())
         readRecordAgain();
     // Another window on the record, or the browser, may have changed it meanwhile.
     if (moKairaus->revision() != shownRevision)
@@ -296,16 +319,7 @@ void SoundingWindow::Event_Activate() {
 }
 
 void SoundingWindow::readRecordAgain() {
-    // Taken before the read: a change made while the file is read is read at the next activation.
-    const std::optional<FileStamp> stamp = FileStamp::of(moKairaus->localFile);
-    bool read = false;
-    noticingMessages([this, &read] { read = moKairaus->getFileLocal(); });
-    fileAsRead = read ? stamp : std::nullopt;
-}
-
-bool SoundingWindow::fileChangedSinceRead() const {
-    const std::optional<FileStamp> now = FileStamp::of(moKairaus->localFile);
-    return !now || now != fileAsRead;
+    noticingMessages([this] { moKairaus->getFileLocal(); });
 }
 
 void SoundingWindow::showUnsavedMark() {
@@ -313,7 +327,7 @@ void SoundingWindow::showUnsavedMark() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<SoundingWindow*>(widget);
         if (window && window->moKairaus == moKairaus)
-            window->setWindowModified(moKairaus->unsavedEdits);
+            window->setWindowModified(moKairaus->hasUnsavedEdits());
     }
 }
 

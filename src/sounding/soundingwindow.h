@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/filestamp.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
 #include "widgets/busywheel.h"
@@ -10,7 +9,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class Anchors;
 class GraphPage;
@@ -26,10 +24,10 @@ class cMetroButton;
 // a per-depth editor of soil type, comment code and free text, a preview of its export text and,
 // on a second page, its chart. Any number may be open at once; each holds a shared record and
 // never copies it. A window is made hidden, given its record and then shown; an activation reads
-// the record again when its file has changed since the window last read or saved it, never while
-// the record holds edits not saved yet, which the title marks. Every edit goes at once into the
-// record and the preview; only Save writes the file. Closing the window saves nothing, and the
-// window is deleted.
+// the record again when its file has changed since the record was last read or saved (a record
+// just read by the browser is not read again), never while the record holds edits not saved yet,
+// which the title marks. Every edit goes at once into the record and the preview; only Save
+// writes the file. Closing the window saves nothing, and the window is deleted.
 class SoundingWindow : public QWidget {
     Q_OBJECT
 
@@ -95,7 +93,7 @@ public:
     void showPreview();
 
     // The window became active: reads the record again when its file has changed since the
-    // window last read or saved it and the record holds no unsaved edits, and refreshes when the
+    // record was last read or saved and it holds no unsaved edits, and refreshes when the
     // record has changed since the last refresh. The activation that follows one of the window's
     // own messages reads nothing, so a message does not come back without end.
     void Event_Activate();
@@ -158,8 +156,6 @@ private:
 
     // Reads the record again from its file.
     void readRecordAgain();
-    // Whether the file is missing, or differs from what the window last read or saved.
-    bool fileChangedSinceRead() const;
     // Sets the platform's modified mark of every window on the record as the record's mark is.
     void showUnsavedMark();
     // Runs an action; a message it shows makes the next activation one that reads nothing.
@@ -193,8 +189,6 @@ private:
     bool fillingControls = false;
     // A message the window showed, whose closing activates the window again.
     bool messageClosingActivates = false;
-    // The file as the window last read or saved it; none before, or after a failed read.
-    std::optional<FileStamp> fileAsRead;
     // The record's revision that the last refresh showed.
     quint64 shownRevision = 0;
 };
