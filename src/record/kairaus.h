@@ -54,6 +54,14 @@ public:
     // throws away edits that are not saved yet. Every window on the record shows it.
     bool hasUnsavedEdits() const { return munsavedEdits; }
 
+    // Whether the record holds its header lines, as far as its project name tells: a record that
+    // the listing made holds none until it is read, nor does one whose project name is empty, so
+    // such a record is read (again) before its header is used.
+    bool holdsHeader() const { return !info[0].isEmpty(); }
+    // Whether the export text has been built; a record whose text has not is read before it is
+    // exported.
+    bool hasExportText() const { return !tekla.isEmpty(); }
+
     QString localFile;   // path of the sounding's file; empty when it has none
     QString tyonumero;   // job number
     QString pistenumero; // point number

@@ -191,44 +191,46 @@ void SoundingWindow::headerFieldChanged(int index) {
 }
 
 void SoundingWindow::aloitusPopup_Change() {
-    if (!moKairaus)
-        return;
-    // A code without an entry shows the heading; showing it stores nothing.
-    if (soundingedits::chooseStartCode(*moKairaus, mAloitusPopup->currentIndex(),
-                                       mAloitusPopup->count()))
-        showUnsavedMark();
-    if (!fillingControls)
-        showPreview();
+    soundingCodeChanged(*mAloitusPopup, soundingedits::chooseStartCode);
 }
 
 void SoundingWindow::lopetusPopup_Change() {
+    soundingCodeChanged(*mLopetusPopup, soundingedits::chooseStopCode);
+}
+
+void SoundingWindow::soundingCodeChanged(const QComboBox& popup, SoundingCodeChoice choose) {
     if (!moKairaus)
         return;
-    if (soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
-                                      mLopetusPopup->count()))
+    // A code without an entry shows the heading; showing it stores nothing.
+    if (choose(*moKairaus, popup.currentIndex(), popup.count()))
         showUnsavedMark();
     if (!fillingControls)
         showPreview();
 }
 
 void SoundingWindow::aloitusPopup_Chosen(int index) {
-    if (moKairaus && soundingedits::storeStartCode(*moKairaus, index))
-        showStoredChoice();
+    soundingCodeChosen(soundingedits::storeStartCode, index);
 }
 
 void SoundingWindow::lopetusPopup_Chosen(int index) {
-    if (moKairaus && soundingedits::storeStopCode(*moKairaus, index))
+    soundingCodeChosen(soundingedits::storeStopCode, index);
+}
+
+void SoundingWindow::soundingCodeChosen(SoundingCodeStore store, int index) {
+    if (moKairaus && store(*moKairaus, index))
         showStoredChoice();
 }
 
 void SoundingWindow::maalajiPopup_Chosen(int index) {
-    if (!syvVaihtuu && moKairaus && soundingedits::storeSoilCode(*moKairaus, selectedRow(), index))
-        showStoredChoice();
+    rowCodeChosen(soundingedits::storeSoilCode, index);
 }
 
 void SoundingWindow::kommenttiPopup_Chosen(int index) {
-    if (!syvVaihtuu && moKairaus &&
-        soundingedits::storeCommentCode(*moKairaus, selectedRow(), index))
+    rowCodeChosen(soundingedits::storeCommentCode, index);
+}
+
+void SoundingWindow::rowCodeChosen(RowCodeStore store, int index) {
+    if (!syvVaihtuu && moKairaus && store(*moKairaus, selectedRow(), index))
         showStoredChoice();
 }
 
@@ -264,19 +266,17 @@ void SoundingWindow::loadRow(qsizetype row) {
 }
 
 void SoundingWindow::maalajiPopup_Change() {
-    if (syvVaihtuu || !moKairaus)
-        return;
-    if (soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
-                                      mMaalajiPopup->count()))
-        showUnsavedMark();
-    showPreview();
+    rowCodeChanged(*mMaalajiPopup, soundingedits::chooseSoilCode);
 }
 
 void SoundingWindow::kommenttiPopup_Change() {
+    rowCodeChanged(*mKommenttiPopup, soundingedits::chooseCommentCode);
+}
+
+void SoundingWindow::rowCodeChanged(const QComboBox& popup, RowCodeChoice choose) {
     if (syvVaihtuu || !moKairaus)
         return;
-    if (soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
-                                         mKommenttiPopup->count()))
+    if (choose(*moKairaus, selectedRow(), popup.currentIndex(), popup.count()))
         showUnsavedMark();
     showPreview();
 }

@@ -115,16 +115,29 @@ private:
     // Draws the chart and sets its scroll range.
     void drawGraph();
 
+    // The rules of soundingedits by which a code pop-up's change of selection (choose) or the
+    // user's choice of an entry (store) stores a code of the sounding (start, stop) or of the
+    // selected depth row (soil, comment).
+    using SoundingCodeChoice = bool (*)(Kairaus&, int index, int entries);
+    using SoundingCodeStore = bool (*)(Kairaus&, qint64 index);
+    using RowCodeChoice = bool (*)(Kairaus&, qsizetype row, int index, int entries);
+    using RowCodeStore = bool (*)(Kairaus&, qsizetype row, qint64 index);
+
     // Header and start/stop editing.
     void headerFieldChanged(int index);
     void aloitusPopup_Change();
     void lopetusPopup_Change();
+    // The start or stop pop-up moved its selection: its code is stored when it differs from what
+    // the stored code shows, and the preview follows unless a refresh is filling the controls.
+    void soundingCodeChanged(const QComboBox& popup, SoundingCodeChoice choose);
     // The user chose a code pop-up's entry, also the one it showed: the heading chosen for a
     // code without an entry stores 0. The choice of another entry was stored by the change.
     void aloitusPopup_Chosen(int index);
     void lopetusPopup_Chosen(int index);
+    void soundingCodeChosen(SoundingCodeStore store, int index);
     void maalajiPopup_Chosen(int index);
     void kommenttiPopup_Chosen(int index);
+    void rowCodeChosen(RowCodeStore store, int index);
     // A choice stored its code: the title marks the edit and the preview shows it.
     void showStoredChoice();
 
@@ -132,6 +145,10 @@ private:
     void syvyysPopup_Change();
     void maalajiPopup_Change();
     void kommenttiPopup_Change();
+    // The soil or comment pop-up moved its selection: unless a row is being loaded, the selected
+    // row's code is stored when it differs from what the stored code shows, and the preview
+    // follows.
+    void rowCodeChanged(const QComboBox& popup, RowCodeChoice choose);
     void syvyysText_TextChange();
     void syvyysText_Timer_Action();
     // The data row selected in the depth list; -1 for its heading.
