@@ -633,13 +633,15 @@ void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged() {
     auto* window = new SoundingWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
+    QCOMPARE(window->headerField(0)->text(),
+             readBefore ? QStringLiteral("As read first") : QString());
     QCOMPARE(window->headerField(3)->text(), heldOnly);
 
     if (changed)
         writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
-    const QString project = changed ? QStringLiteral("Changed on disk")
-                                    : QStringLiteral("As read first");
+    const QString project =
+        changed ? QStringLiteral("Changed on disk") : QStringLiteral("As read first");
     QCOMPARE(sounding.record->info[3], read ? QString() : heldOnly);
     QCOMPARE(sounding.record->info[0], project);
     QCOMPARE(window->headerField(0)->text(), project);
