@@ -121,10 +121,10 @@ void saveFromWindow(benchmark::State& state) {
     RecordingMessages& messages = BenchFixtures::get().seams().messages;
     messages.shown.clear();
     for (auto _ : state) {
-        window->oKairaus()->unsavedEdits = true;
+        window->oKairaus()->markEdited();
         Q_EMIT window->saveButton()->Action();
     }
-    if (!messages.shown.isEmpty() || window->oKairaus()->unsavedEdits)
+    if (!messages.shown.isEmpty() || window->oKairaus()->hasUnsavedEdits())
         state.SkipWithError("the sounding was not saved");
     delete window;
 }

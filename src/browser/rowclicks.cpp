@@ -58,7 +58,7 @@ void MainWindow::showLocalHeader(int row) {
     const BusyWhile busy(mBusyWheel);
     // A header not read yet is read now, unless the record holds edits that are not saved; a
     // failed read leaves the panel as it was.
-    if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
+    if (record->holdsHeader() || record->getFileLocalUnlessEdited())
         showHeader(*record);
 }
 

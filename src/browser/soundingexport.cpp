@@ -19,7 +19,7 @@ QList<const FileType*> exportTypes() {
 }
 
 void readUnlessBuilt(Kairaus& record) {
-    if (record.tekla.isEmpty())
+    if (!record.hasExportText())
         record.getFileLocalUnlessEdited();
 }
 

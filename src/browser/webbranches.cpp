@@ -33,7 +33,7 @@ void MainWindow::showWebHeader(int row) {
         return;
     const BusyWhile busy(mBusyWheel);
     // The stored header lines never replace edits that are not saved.
-    if (record->info[0].isEmpty() && !record->unsavedEdits)
+    if (!record->holdsHeader() && !record->hasUnsavedEdits())
         soundingexchange::getInfo(*record, mHttpClient);
     showHeader(*record);
 }
@@ -56,7 +56,7 @@ void MainWindow::uploadSounding(int row) {
     const BusyWhile busy(mBusyWheel);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
     // with an empty one. One holding edits that are not saved is sent as it is.
-    if (!record->info[0].isEmpty() || record->getFileLocalUnlessEdited())
+    if (record->holdsHeader() || record->getFileLocalUnlessEdited())
         soundingexchange::sendAllWeb(*record, mHttpClient);
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);

@@ -19,12 +19,13 @@ template <class Action> void Kairaus::forEachRowList(Action action) {
 }
 
 void Kairaus::markEdited() {
-    unsavedEdits = true;
+    munsavedEdits = true;
     ++mrevision;
 }
 
 void Kairaus::newClean() {
     emptyValues();
+    mfileAsRead.reset();
     ++mrevision;
 }
 

@@ -1,4 +1,5 @@
-// Reading and writing a record's local .vornu file.
+// Reading and saving a record: its local .vornu file, the text of a sounding file kept elsewhere,
+// and the stamp of the file as the record last read or saved it.
 
 #include "core/kielet.h"
 #include "core/messages.h"
@@ -77,6 +78,8 @@ ReadValues readValuesOf(const Kairaus& record) {
 } // namespace
 
 bool Kairaus::getFileLocal() {
+    // Taken before the read: a change made while the file is read shows as a changed file later.
+    const std::optional<FileStamp> stamp = FileStamp::of(localFile);
     QString text;
     bool readable = false;
     if (!localFile.isEmpty() && QFileInfo::exists(localFile)) {
@@ -88,26 +91,50 @@ bool Kairaus::getFileLocal() {
     const ReadValues before = readValuesOf(*this);
     emptyValues();
     // Whatever happens, the record now holds what the file holds: nothing is left to save.
-    unsavedEdits = false;
+    munsavedEdits = false;
     const bool read = readable && soundingfileformat::readInto(*this, text);
     // A record whose read failed is cleared; keeping done false stops it from being saved over
-    // its file.
+    // its file. It holds nothing of the file, so whoever holds it reads the file again.
     setDone(read);
+    mfileAsRead = read ? stamp : std::nullopt;
     if (readValuesOf(*this) != before)
         ++mrevision;
     return read;
 }
 
 bool Kairaus::getFileLocalUnlessEdited() {
-    return unsavedEdits ? done() : getFileLocal();
+    return munsavedEdits ? done() : getFileLocal();
+}
+
+bool Kairaus::readText(const QString& text) {
+    newClean();
+    munsavedEdits = false;
+    return soundingfileformat::readInto(*this, text);
 }
 
 bool Kairaus::saveFileLocal() {
-    // A failed write leaves the old file whole.
-    if (!wholefile::write(localFile, textrules::encodeLines(soundingfileformat::textOf(*this)))) {
+    const bool saved = saveTo([](const Kairaus& record) {
+        // A failed write leaves the old file whole.
+        if (wholefile::write(record.localFile,
+                             textrules::encodeLines(soundingfileformat::textOf(record))))
+            return true;
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return false;
-    }
-    unsavedEdits = false;
+    });
+    // What the file holds now is what the record holds.
+    if (saved)
+        mfileAsRead = FileStamp::of(localFile);
+    return saved;
+}
+
+bool Kairaus::saveTo(const std::function<bool(const Kairaus&)>& store) {
+    if (!store(*this))
+        return false;
+    munsavedEdits = false;
     return true;
+}
+
+bool Kairaus::fileChangedSinceRead() const {
+    const std::optional<FileStamp> now = FileStamp::of(localFile);
+    return !now || now != mfileAsRead;
 }

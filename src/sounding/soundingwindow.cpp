@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QStandardItemModel>
 
 #include <chrono>
 #include <utility>
@@ -58,6 +59,30 @@ void select(QComboBox* popup, qint64 code) {
 void appendRows(QComboBox* popup, const CodeTable& table, int last) {
     for (int row = 1; row <= last; ++row)
         popup->addItem(table.text(row));
+}
+
+// The entries of the depth list: the heading "Syvyys" without a row tag, then each listed depth
+// tagged with its row.
+QList<QStandardItem*> depthEntries(const Kairaus& record) {
+    const QList<qsizetype> rows = soundingedits::listedDepthRows(record);
+    QList<QStandardItem*> entries;
+    entries.reserve(rows.size() + 1);
+    entries << new QStandardItem(QStringLiteral("Syvyys"));
+    for (const qsizetype row : rows) {
+        auto* entry = new QStandardItem(soundingedits::depthText(record, row));
+        entry->setData(QVariant::fromValue(row), Qt::UserRole);
+        entries << entry;
+    }
+    return entries;
+}
+
+// Replaces every entry of a pop-up at once: thousands of depths are one insertion, not one each.
+// The entries go into the item model that every pop-up is made with, as its own insertItems does.
+void replaceEntries(QComboBox& popup, const QList<QStandardItem*>& entries) {
+    auto* model = qobject_cast<QStandardItemModel*>(popup.model());
+    Q_ASSERT(model);
+    popup.clear();
+    model->invisibleRootItem()->appendRows(entries);
 }
 
 } // namespace
@@ -114,10 +139,7 @@ void SoundingWindow::paivita() {
 
     {
         const QSignalBlocker emptying(mSyvyysPopup);
-        mSyvyysPopup->clear();
-        mSyvyysPopup->addItem(QStringLiteral("Syvyys"));
-        for (const qsizetype row : soundingedits::listedDepthRows(record))
-            mSyvyysPopup->addItem(soundingedits::depthText(record, row), QVariant::fromValue(row));
+        replaceEntries(*mSyvyysPopup, depthEntries(record));
     }
     mSyvyysPopup->setCurrentIndex(0);
     // The heading was selected before as well when the list had one: the editor is emptied
@@ -169,44 +191,46 @@ void SoundingWindow::headerFieldChanged(int index) {
 }
 
 void SoundingWindow::aloitusPopup_Change() {
-    if (!moKairaus)
-        return;
-    // A code without an entry shows the heading; showing it stores nothing.
-    if (soundingedits::chooseStartCode(*moKairaus, mAloitusPopup->currentIndex(),
-                                       mAloitusPopup->count()))
-        showUnsavedMark();
-    if (!fillingControls)
-        showPreview();
+    soundingCodeChanged(*mAloitusPopup, soundingedits::chooseStartCode);
 }
 
 void SoundingWindow::lopetusPopup_Change() {
+    soundingCodeChanged(*mLopetusPopup, soundingedits::chooseStopCode);
+}
+
+void SoundingWindow::soundingCodeChanged(const QComboBox& popup, SoundingCodeChoice choose) {
     if (!moKairaus)
         return;
-    if (soundingedits::chooseStopCode(*moKairaus, mLopetusPopup->currentIndex(),
-                                      mLopetusPopup->count()))
+    // A code without an entry shows the heading; showing it stores nothing.
+    if (choose(*moKairaus, popup.currentIndex(), popup.count()))
         showUnsavedMark();
     if (!fillingControls)
         showPreview();
 }
 
 void SoundingWindow::aloitusPopup_Chosen(int index) {
-    if (moKairaus && soundingedits::storeStartCode(*moKairaus, index))
-        showStoredChoice();
+    soundingCodeChosen(soundingedits::storeStartCode, index);
 }
 
 void SoundingWindow::lopetusPopup_Chosen(int index) {
-    if (moKairaus && soundingedits::storeStopCode(*moKairaus, index))
+    soundingCodeChosen(soundingedits::storeStopCode, index);
+}
+
+void SoundingWindow::soundingCodeChosen(SoundingCodeStore store, int index) {
+    if (moKairaus && store(*moKairaus, index))
         showStoredChoice();
 }
 
 void SoundingWindow::maalajiPopup_Chosen(int index) {
-    if (!syvVaihtuu && moKairaus && soundingedits::storeSoilCode(*moKairaus, selectedRow(), index))
-        showStoredChoice();
+    rowCodeChosen(soundingedits::storeSoilCode, index);
 }
 
 void SoundingWindow::kommenttiPopup_Chosen(int index) {
-    if (!syvVaihtuu && moKairaus &&
-        soundingedits::storeCommentCode(*moKairaus, selectedRow(), index))
+    rowCodeChosen(soundingedits::storeCommentCode, index);
+}
+
+void SoundingWindow::rowCodeChosen(RowCodeStore store, int index) {
+    if (!syvVaihtuu && moKairaus && store(*moKairaus, selectedRow(), index))
         showStoredChoice();
 }
 
@@ -242,19 +266,17 @@ void SoundingWindow::loadRow(qsizetype row) {
 }
 
 void SoundingWindow::maalajiPopup_Change() {
-    if (syvVaihtuu || !moKairaus)
-        return;
-    if (soundingedits::chooseSoilCode(*moKairaus, selectedRow(), mMaalajiPopup->currentIndex(),
-                                      mMaalajiPopup->count()))
-        showUnsavedMark();
-    showPreview();
+    rowCodeChanged(*mMaalajiPopup, soundingedits::chooseSoilCode);
 }
 
 void SoundingWindow::kommenttiPopup_Change() {
+    rowCodeChanged(*mKommenttiPopup, soundingedits::chooseCommentCode);
+}
+
+void SoundingWindow::rowCodeChanged(const QComboBox& popup, RowCodeChoice choose) {
     if (syvVaihtuu || !moKairaus)
         return;
-    if (soundingedits::chooseCommentCode(*moKairaus, selectedRow(), mKommenttiPopup->currentIndex(),
-                                         mKommenttiPopup->count()))
+    if (choose(*moKairaus, selectedRow(), popup.currentIndex(), popup.count()))
         showUnsavedMark();
     showPreview();
 }
@@ -287,8 +309,9 @@ void SoundingWindow::Event_Activate() {
         return;
     commitPendingFreeText();
     const bool afterOwnMessage = std::exchange(messageClosingActivates, false);
-    // The read is there to catch a file changed on disk; edits not saved are never read over.
-    if (!afterOwnMessage && !moKairaus->unsavedEdits && fileChangedSinceRead())
+    // The read is there to catch a file changed on disk since the record was read or saved, by
+    // this window or any other holder; edits not saved are never read over.
+    if (!afterOwnMessage && !moKairaus->hasUnsavedEdits() && moKairaus->fileChangedSinceRead())
         readRecordAgain();
     // Another window on the record, or the browser, may have changed it meanwhile.
     if (moKairaus->revision() != shownRevision)
@@ -296,16 +319,7 @@ void SoundingWindow::Event_Activate() {
 }
 
 void SoundingWindow::readRecordAgain() {
-    // Taken before the read: a change made while the file is read is read at the next activation.
-    const std::optional<FileStamp> stamp = FileStamp::of(moKairaus->localFile);
-    bool read = false;
-    noticingMessages([this, &read] { read = moKairaus->getFileLocal(); });
-    fileAsRead = read ? stamp : std::nullopt;
-}
-
-bool SoundingWindow::fileChangedSinceRead() const {
-    const std::optional<FileStamp> now = FileStamp::of(moKairaus->localFile);
-    return !now || now != fileAsRead;
+    noticingMessages([this] { moKairaus->getFileLocal(); });
 }
 
 void SoundingWindow::showUnsavedMark() {
@@ -313,7 +327,7 @@ void SoundingWindow::showUnsavedMark() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<SoundingWindow*>(widget);
         if (window && window->moKairaus == moKairaus)
-            window->setWindowModified(moKairaus->unsavedEdits);
+            window->setWindowModified(moKairaus->hasUnsavedEdits());
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/filestamp.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
 #include "widgets/busywheel.h"
@@ -10,7 +9,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class Anchors;
 class GraphPage;
@@ -26,10 +24,10 @@ class cMetroButton;
 // a per-depth editor of soil type, comment code and free text, a preview of its export text and,
 // on a second page, its chart. Any number may be open at once; each holds a shared record and
 // never copies it. A window is made hidden, given its record and then shown; an activation reads
-// the record again when its file has changed since the window last read or saved it, never while
-// the record holds edits not saved yet, which the title marks. Every edit goes at once into the
-// record and the preview; only Save writes the file. Closing the window saves nothing, and the
-// window is deleted.
+// the record again when its file has changed since the record was last read or saved (a record
+// just read by the browser is not read again), never while the record holds edits not saved yet,
+// which the title marks. Every edit goes at once into the record and the preview; only Save
+// writes the file. Closing the window saves nothing, and the window is deleted.
 class SoundingWindow : public QWidget {
     Q_OBJECT
 
@@ -95,7 +93,7 @@ public:
     void showPreview();
 
     // The window became active: reads the record again when its file has changed since the
-    // window last read or saved it and the record holds no unsaved edits, and refreshes when the
+    // record was last read or saved and it holds no unsaved edits, and refreshes when the
     // record has changed since the last refresh. The activation that follows one of the window's
     // own messages reads nothing, so a message does not come back without end.
     void Event_Activate();
@@ -117,16 +115,29 @@ private:
     // Draws the chart and sets its scroll range.
     void drawGraph();
 
+    // The rules of soundingedits by which a code pop-up's change of selection (choose) or the
+    // user's choice of an entry (store) stores a code of the sounding (start, stop) or of the
+    // selected depth row (soil, comment).
+    using SoundingCodeChoice = bool (*)(Kairaus&, int index, int entries);
+    using SoundingCodeStore = bool (*)(Kairaus&, qint64 index);
+    using RowCodeChoice = bool (*)(Kairaus&, qsizetype row, int index, int entries);
+    using RowCodeStore = bool (*)(Kairaus&, qsizetype row, qint64 index);
+
     // Header and start/stop editing.
     void headerFieldChanged(int index);
     void aloitusPopup_Change();
     void lopetusPopup_Change();
+    // The start or stop pop-up moved its selection: its code is stored when it differs from what
+    // the stored code shows, and the preview follows unless a refresh is filling the controls.
+    void soundingCodeChanged(const QComboBox& popup, SoundingCodeChoice choose);
     // The user chose a code pop-up's entry, also the one it showed: the heading chosen for a
     // code without an entry stores 0. The choice of another entry was stored by the change.
     void aloitusPopup_Chosen(int index);
     void lopetusPopup_Chosen(int index);
+    void soundingCodeChosen(SoundingCodeStore store, int index);
     void maalajiPopup_Chosen(int index);
     void kommenttiPopup_Chosen(int index);
+    void rowCodeChosen(RowCodeStore store, int index);
     // A choice stored its code: the title marks the edit and the preview shows it.
     void showStoredChoice();
 
@@ -134,6 +145,10 @@ private:
     void syvyysPopup_Change();
     void maalajiPopup_Change();
     void kommenttiPopup_Change();
+    // The soil or comment pop-up moved its selection: unless a row is being loaded, the selected
+    // row's code is stored when it differs from what the stored code shows, and the preview
+    // follows.
+    void rowCodeChanged(const QComboBox& popup, RowCodeChoice choose);
     void syvyysText_TextChange();
     void syvyysText_Timer_Action();
     // The data row selected in the depth list; -1 for its heading.
@@ -158,8 +173,6 @@ private:
 
     // Reads the record again from its file.
     void readRecordAgain();
-    // Whether the file is missing, or differs from what the window last read or saved.
-    bool fileChangedSinceRead() const;
     // Sets the platform's modified mark of every window on the record as the record's mark is.
     void showUnsavedMark();
     // Runs an action; a message it shows makes the next activation one that reads nothing.
@@ -193,8 +206,6 @@ private:
     bool fillingControls = false;
     // A message the window showed, whose closing activates the window again.
     bool messageClosingActivates = false;
-    // The file as the window last read or saved it; none before, or after a failed read.
-    std::optional<FileStamp> fileAsRead;
     // The record's revision that the last refresh showed.
     quint64 shownRevision = 0;
 };

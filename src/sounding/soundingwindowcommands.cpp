@@ -79,14 +79,14 @@ void SoundingWindow::save() {
             return;
         }
         const BusyWhile busy(mBusyWheel);
-        if (record.localFile.isEmpty()) {
-            // A failed upload reports itself and keeps the edits marked as unsaved.
-            if (soundingexchange::sendAllWeb(record, mainWindow().httpClient()))
-                record.unsavedEdits = false;
-        } else if (record.saveFileLocal()) { // a failed write is reported once, the file whole
-            // What the window saved is what it holds: the next activation need not read it.
-            fileAsRead = FileStamp::of(record.localFile);
-        }
+        // A failed write or upload is reported once and keeps the edits marked as unsaved; a
+        // failed write leaves the file whole.
+        if (!record.localFile.isEmpty())
+            record.saveFileLocal();
+        else
+            record.saveTo([](const Kairaus& sounding) {
+                return soundingexchange::sendAllWeb(sounding, mainWindow().httpClient());
+            });
     });
     showUnsavedMark();
 }

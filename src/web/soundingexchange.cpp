@@ -76,9 +76,7 @@ bool getFile(Kairaus& record, HttpClient& client) {
     const std::optional<QString> text = webreplies::soundingTextOf(reply, gunzip);
     if (!text)
         return false;
-    record.newClean();
-    record.unsavedEdits = false;
-    return soundingfileformat::readInto(record, *text);
+    return record.readText(*text);
 }
 
 bool downloadInto(const QString& folder, const QString& name, HttpClient& client) {

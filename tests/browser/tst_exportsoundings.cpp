@@ -242,7 +242,7 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     QVERIFY(window);
     QTest::keyClicks(window->headerField(3), " + Liisa");
     const KairausPtr record = opened.rows().rowTag(1);
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QVERIFY(record->tekla.isEmpty());
 
     const QString path = QDir(opened.seams.folders.root()).filePath(name);
@@ -252,7 +252,7 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     const QByteArray edited = QByteArray(file).replace("Matti", "Matti + Liisa");
     QCOMPARE(readBytes(path), (raw ? edited : QByteArray()) + emptyLine + emptyLine);
     QCOMPARE(record->info[3], "Matti + Liisa");
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(window->headerField(3)->text(), "Matti + Liisa");
 }
 

@@ -75,13 +75,13 @@ void PrintCommandTest::printKeepsUnsavedEdits() {
     QVERIFY(window);
     QTest::keyClicks(window->headerField(11), "K. Aho");
     const KairausPtr record = opened.rows().rowTag(1);
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QVERIFY(record->tekla.isEmpty());
 
     Q_EMIT opened.window().printButton()->Action();
     QCOMPARE(dialogs.shown, 2);
     QCOMPARE(record->info[11], "K. Aho");
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(window->headerField(11)->text(), "K. Aho");
     QCOMPARE(readBytes(path), soundingFileOfOneRow("Ratapiha", "12", "1"));
 }

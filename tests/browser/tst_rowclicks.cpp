@@ -111,7 +111,7 @@ void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
     QVERIFY(!window.listCellClick(1, 0, 30, 10));
     const KairausPtr record = opened.rows().rowTag(1);
     QCOMPARE(record->info[3], "Matti + Liisa");
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(window.infoLabel(3)->text(), "Matti + Liisa");
     QCOMPARE(sounding->headerField(3)->text(), "Matti + Liisa");
     QVERIFY(sounding->isWindowModified());

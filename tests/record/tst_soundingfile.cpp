@@ -291,13 +291,19 @@ void SoundingFileTest::failedReadClearsTheRecord() {
     QVERIFY(record->done());
     record->setFName(QStringLiteral("full.vornu"));
     record->tekla = QStringLiteral("export");
-    record->unsavedEdits = true;
+    record->markEdited();
+    const QString fileRead = record->localFile;
+    QVERIFY(!record->fileChangedSinceRead());
 
     record->localFile = file.isEmpty() ? QString() : path(file);
     QVERIFY(!record->getFileLocal());
     QCOMPARE(seams->messages.shown, messages);
     QVERIFY(!record->done());
-    QVERIFY(!record->unsavedEdits);
+    QVERIFY(!record->hasUnsavedEdits());
+    // It holds nothing of any file now, not even of the one it read before, which is unchanged:
+    // whoever holds it reads that file again.
+    record->localFile = fileRead;
+    QVERIFY(record->fileChangedSinceRead());
     QCOMPARE(record->rowCount(), 0);
     QVERIFY(record->syv.isEmpty() && record->tx.isEmpty());
     QVERIFY(record->info[0].isEmpty() && record->info[1].isEmpty());
@@ -312,13 +318,13 @@ void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {
     const QByteArray original = header() + lines({dataLine(), "0,6"});
     const KairausPtr record = readRecord(QStringLiteral("kept.vornu"), original);
     record->info[0] = QStringLiteral("A much longer project name that makes the file grow");
-    record->unsavedEdits = true;
+    record->markEdited();
     {
         const FileSizeLimit limit(64);
         QVERIFY(!record->saveFileLocal());
     }
     QCOMPARE(seams->messages.shown, QStringList{QStringLiteral("Error accessing file")});
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(readBytes(record->localFile), original);
     // No temporary file is left beside it.
     QCOMPARE(QDir(seams->folders.root()).entryList(QDir::Files),
@@ -394,12 +400,12 @@ void SoundingFileTest::onlyTheFilesByteOrderMarkIsDropped() {
 
 void SoundingFileTest::readAndSaveClearUnsavedEdits() {
     const KairausPtr record = readRecord(QStringLiteral("edits.vornu"), header());
-    record->unsavedEdits = true;
+    record->markEdited();
     QVERIFY(record->getFileLocal());
-    QVERIFY(!record->unsavedEdits);
-    record->unsavedEdits = true;
+    QVERIFY(!record->hasUnsavedEdits());
+    record->markEdited();
     QVERIFY(record->saveFileLocal());
-    QVERIFY(!record->unsavedEdits);
+    QVERIFY(!record->hasUnsavedEdits());
 }
 
 QTEST_GUILESS_MAIN(SoundingFileTest)

@@ -165,7 +165,7 @@ void SoundingCommandsTest::annotationsAreSavedIntoTheirColumnsAndReadBack() {
     expected = withRow(expected, 4, fixedDataLine(100, 2, true, 0, 1));
     QCOMPARE(readBytes(sounding.path), expected);
     QVERIFY(seams.messages.shown.isEmpty());
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
     QVERIFY(!window->busyWheel()->isVisibleTo(window));
 
     Kairaus again;
@@ -256,7 +256,7 @@ void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst() {
     const bool saved =
         readBytes(sounding.path).contains(fixedDataLine(20, 2, true, 0, 0, "hiekka"));
     QCOMPARE(saved, then == u"save");
-    QCOMPARE(sounding.record->unsavedEdits, then != u"save");
+    QCOMPARE(sounding.record->hasUnsavedEdits(), then != u"save");
 }
 
 void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
@@ -292,7 +292,7 @@ void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
     QCOMPARE(readBytes(sounding.path), before);
     QCOMPARE(QDir(QFileInfo(sounding.path).path()).entryList(QDir::Files),
              QStringList{"7_1_a.vornu"});
-    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(sounding.record->hasUnsavedEdits());
     QVERIFY(!window->busyWheel()->isVisibleTo(window));
 
     // The message's closing activates the window: the annotation stays, and a later save
@@ -356,7 +356,7 @@ void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
     QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
     QCOMPARE(window->syvyysText()->text(), QString());
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
     QVERIFY(!window->busyWheel()->isVisibleTo(window));
     QCOMPARE(readBytes(sounding.path), sixRows());
 }
@@ -385,7 +385,7 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
 
     annotateFirstRow(*window);
     window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(sounding.record->hasUnsavedEdits());
     QVERIFY(window->isWindowModified());
     QVERIFY(other->isWindowModified());
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu*"));
@@ -396,7 +396,7 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
         Q_EMIT window->refreshButton()->Action();
     else
         Q_EMIT window->graph()->refreshButton()->Action();
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
     QVERIFY(!window->isWindowModified());
     QVERIFY(!other->isWindowModified());
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu"));

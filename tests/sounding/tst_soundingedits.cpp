@@ -10,7 +10,6 @@ Kairaus readRecord(const QByteArray& bytes) {
     Kairaus record;
     soundingfileformat::readInto(record, QString::fromUtf8(bytes));
     record.setAodata2(record.aodata2());
-    record.unsavedEdits = false;
     return record;
 }
 
@@ -83,7 +82,7 @@ void SoundingEditsTest::rowEditWritesItsFieldOfTheRawLine() {
 
     QVERIFY(store(record, Edit(edit), 1, value));
     QCOMPARE(record.dFilePart[1], QString::fromLatin1(lineAfter));
-    QVERIFY(record.unsavedEdits);
+    QVERIFY(record.hasUnsavedEdits());
 
     // The saved file reads back to the same row.
     const Kairaus again = readRecord(soundingfileformat::textOf(record).toUtf8());
@@ -115,7 +114,7 @@ void SoundingEditsTest::rowEditOutsideTheRecordStoresNothing() {
 
     QVERIFY(!store(record, Edit(edit), row, value));
     QCOMPARE(record.dFilePart, lines);
-    QVERIFY(!record.unsavedEdits);
+    QVERIFY(!record.hasUnsavedEdits());
 }
 
 void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
@@ -125,16 +124,16 @@ void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
     QVERIFY(!soundingedits::storeStartCode(record, 2));
     QVERIFY(!soundingedits::storeStopCode(record, 5));
     QVERIFY(!soundingedits::storeStartCode(record, -1)); // no entry selected
-    QVERIFY(!record.unsavedEdits);
+    QVERIFY(!record.hasUnsavedEdits());
 
     record.setAodata2(6);
     QVERIFY(!soundingedits::storeStopCode(record, 0)); // the heading keeps 6
-    QVERIFY(!record.unsavedEdits);
+    QVERIFY(!record.hasUnsavedEdits());
 
     // A pasted line end would split the header line in the file; commas are part of the text.
     QVERIFY(soundingedits::storeHeaderLine(record, 3, QStringLiteral("Aho,\r\nVirta ")));
     QCOMPARE(record.info[3], QStringLiteral("Aho,Virta "));
-    QVERIFY(record.unsavedEdits);
+    QVERIFY(record.hasUnsavedEdits());
     QVERIFY(!soundingedits::storeHeaderLine(record, 13, QStringLiteral("not shown")));
     QCOMPARE(record.info[13], QString());
 }
@@ -142,17 +141,20 @@ void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
 void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
     constexpr int soilEntries = 57;
     constexpr int startEntries = 7;
-    Kairaus record = readRecord(fieldworkSounding(2, 3));
-    QVERIFY(soundingedits::storeSoilCode(record, 1, 58));
-    record.aodata1 = 8;
-    record.unsavedEdits = false;
+    // Read with soil code 58 in row 1 and start code 8, which have no entries.
+    QByteArray bytes = fieldworkSounding(2, 3);
+    bytes.replace(fixedDataLine(40, 2, false, 0, 0), fixedDataLine(40, 2, false, 58, 0));
+    bytes.replace("\r\n2,5\r\n", "\r\n8,5\r\n");
+    Kairaus record = readRecord(bytes);
+    QCOMPARE(record.idata2[1], 58);
+    QCOMPARE(record.aodata1, 8);
 
     // The pop-ups show their headings for these codes: showing the heading keeps them.
     QVERIFY(!soundingedits::chooseSoilCode(record, 1, 0, soilEntries));
     QVERIFY(!soundingedits::chooseStartCode(record, 0, startEntries));
     QCOMPARE(record.idata2[1], 58);
     QCOMPARE(record.aodata1, 8);
-    QVERIFY(!record.unsavedEdits);
+    QVERIFY(!record.hasUnsavedEdits());
 
     // Another entry replaces them; a row the record does not hold stores nothing.
     QVERIFY(soundingedits::chooseSoilCode(record, 1, 5, soilEntries));
@@ -160,7 +162,7 @@ void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
     QVERIFY(!soundingedits::chooseCommentCode(record, 3, 2, 10));
     QCOMPARE(record.idata2[1], 5);
     QCOMPARE(record.aodata1, 3);
-    QVERIFY(record.unsavedEdits);
+    QVERIFY(record.hasUnsavedEdits());
 }
 
 void SoundingEditsTest::depthListRows_data() {

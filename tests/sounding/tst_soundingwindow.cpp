@@ -1,4 +1,5 @@
 #include "core/easyprefs.h"
+#include "core/filestamp.h"
 #include "graph/graphpage.h"
 #include "soundingwindows.h"
 #include "widgets/cmetrobutton.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -97,12 +99,15 @@ private Q_SLOTS:
     void codesOutsideTheirTablesShowTheHeadingAndStoreNothing();
     void controlsFollowTheWindowsEdges_data();
     void controlsFollowTheWindowsEdges();
-    void showingReadsTheFileAtOnce();
+    void showingReadsAtOnceAFileNotReadSinceItChanged_data();
+    void showingReadsAtOnceAFileNotReadSinceItChanged();
     void activationReadsOnlyWithoutUnsavedEdits_data();
     void activationReadsOnlyWithoutUnsavedEdits();
     void activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data();
     void activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt();
     void activationAfterTheFileVanishedShowsTheEmptiedRecord();
+    void aFileReadableAgainIsReadAfterAFailedRead_data();
+    void aFileReadableAgainIsReadAfterAFailedRead();
     void theErrorMessagesOwnActivationDoesNotReadAgain();
     void closingSavesNothingAndDeletesTheWindow();
 };
@@ -246,7 +251,7 @@ void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QCOMPARE(window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
     QCOMPARE(window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
     // Showing the record stored nothing in it.
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
     QCOMPARE(readBytes(sounding.path), fieldworkSounding(method));
 }
 
@@ -282,7 +287,7 @@ void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
     point->selectAll();
     QTest::keyClicks(point, "88");
     QCOMPARE(sounding.record->info[2], QStringLiteral("88"));
-    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(sounding.record->hasUnsavedEdits());
     QCOMPARE(sounding.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
     QCOMPARE(sounding.record->tekla == before, !previewRebuilt);
     QCOMPARE(window->preview()->toPlainText(),
@@ -440,7 +445,7 @@ void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
 
     QCOMPARE(turned->currentIndex() != before, focused);
     QCOMPARE(storedCode(*sounding.record, popup) != code, focused);
-    QCOMPARE(sounding.record->unsavedEdits, focused);
+    QCOMPARE(sounding.record->hasUnsavedEdits(), focused);
     QCOMPARE(turned->hasFocus(), focused);
 }
 
@@ -467,7 +472,7 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QComboBox* choice = popupNamed(*window, popup);
     QCOMPARE(choice->currentIndex(), 0);
     QCOMPARE(storedCode(*sounding.record, popup), before);
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
     QVERIFY(!window->isWindowModified());
 
     // The user opens the pop-up and takes its heading, the entry it shows.
@@ -478,7 +483,7 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QTRY_VERIFY_WITH_TIMEOUT(!choice->view()->isVisible(), 30000);
 
     QCOMPARE(storedCode(*sounding.record, popup), chosen);
-    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(sounding.record->hasUnsavedEdits());
     QVERIFY(window->isWindowModified());
     const QString line = sounding.record->dFilePart[0];
     QCOMPARE(line.split(u',').value(23), popup == u"maalajiPopup" ? "00" : "58");
@@ -516,7 +521,7 @@ void SoundingWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
 
     (stop ? window->lopetusPopup() : window->aloitusPopup())->setCurrentIndex(index);
     QCOMPARE(stop ? sounding.record->aodata2() : sounding.record->aodata1, stored);
-    QVERIFY(sounding.record->unsavedEdits);
+    QVERIFY(sounding.record->hasUnsavedEdits());
     QVERIFY(window->preview()->toPlainText().contains(previewHas));
     QVERIFY(!window->preview()->toPlainText().contains(previewHasNot));
 }
@@ -536,7 +541,7 @@ void SoundingWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() 
     QCOMPARE(sounding.record->aodata2(), -2);
     QCOMPARE(sounding.record->idata2[0], 58);
     QCOMPARE(sounding.record->idata3[0], 9);
-    QVERIFY(!sounding.record->unsavedEdits);
+    QVERIFY(!sounding.record->hasUnsavedEdits());
 
     // Picking an entry stores it.
     window->maalajiPopup()->setCurrentIndex(1);
@@ -598,19 +603,53 @@ void SoundingWindowTest::controlsFollowTheWindowsEdges() {
     QCOMPARE(window->preview()->geometry(), preview);
 }
 
-void SoundingWindowTest::showingReadsTheFileAtOnce() {
+void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged_data() {
+    QTest::addColumn<bool>("readBefore"); // by the record's holder, as a click on its point does
+    QTest::addColumn<bool>("changed");    // on disk after that
+    QTest::addColumn<bool>("read");       // at the showing
+
+    QTest::newRow("read just before: not read again") << true << false << false;
+    QTest::newRow("changed on disk since it was read") << true << true << true;
+    QTest::newRow("never read, as the listing makes a record") << false << false << true;
+}
+
+// The showing reads the file at once, whether or not the platform activates the window, unless
+// the record holds what the file holds since it was read; the platform's activation that follows
+// reads nothing more. A value held in the record alone shows whether a read replaced it.
+void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged() {
+    QFETCH(bool, readBefore);
+    QFETCH(bool, changed);
+    QFETCH(bool, read);
     TestSeams seams;
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
+    if (!readBefore) {
+        sounding.record = std::make_shared<Kairaus>();
+        sounding.record->setFName(QStringLiteral("7_1_a.vornu"));
+        sounding.record->localFile = sounding.path;
+    }
+    const QString heldOnly = QStringLiteral("held in memory only");
+    sounding.record->info[3] = heldOnly;
     auto* window = new SoundingWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
-    QCOMPARE(window->headerField(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(window->headerField(0)->text(),
+             readBefore ? QStringLiteral("As read first") : QString());
+    QCOMPARE(window->headerField(3)->text(), heldOnly);
 
-    writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
+    if (changed)
+        writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
-    QCOMPARE(sounding.record->info[0], QStringLiteral("Changed on disk"));
-    QCOMPARE(window->headerField(0)->text(), QStringLiteral("Changed on disk"));
+    const QString project =
+        changed ? QStringLiteral("Changed on disk") : QStringLiteral("As read first");
+    QCOMPARE(sounding.record->info[3], read ? QString() : heldOnly);
+    QCOMPARE(sounding.record->info[0], project);
+    QCOMPARE(window->headerField(0)->text(), project);
+    QCOMPARE(window->headerField(3)->text(), sounding.record->info[3]);
+
+    sounding.record->info[3] = heldOnly;
+    SoundingOnDisk::activate(*window);
+    QCOMPARE(sounding.record->info[3], heldOnly); // the file was read once
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
@@ -640,7 +679,7 @@ void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
 
     QCOMPARE(sounding.record->info[0], projectAfter);
     QCOMPARE(window->headerField(0)->text(), projectAfter);
-    QCOMPARE(sounding.record->unsavedEdits, edited);
+    QCOMPARE(sounding.record->hasUnsavedEdits(), edited);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]"))); // refreshed
 }
 
@@ -709,6 +748,50 @@ void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
     QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
     QCOMPARE(window->lopetusPopup()->currentIndex(), 6);
     QVERIFY(!QFile::exists(sounding.path));
+}
+
+void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead_data() {
+    QTest::addColumn<bool>("byTheWindow");
+
+    QTest::newRow("the window's activation failed to read") << true;
+    QTest::newRow("another holder of the record failed to read") << false;
+}
+
+// A read that failed leaves nothing to compare the file with: once the file is readable again,
+// with the very size and modification time it had when it was read, the next activation reads it.
+void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
+    QFETCH(bool, byTheWindow);
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QByteArray bytes = soundingFileBytes("As read first");
+    SoundingOnDisk sounding(seams, bytes);
+    SoundingWindow* window = sounding.openWindow();
+    const std::filesystem::path file(QFile::encodeName(sounding.path).toStdString());
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
+    const std::optional<FileStamp> asRead = FileStamp::of(sounding.path);
+    QVERIFY(asRead);
+
+    // For a while a folder stands where the file was.
+    QVERIFY(QFile::remove(sounding.path));
+    QVERIFY(QDir().mkpath(sounding.path));
+    if (byTheWindow) {
+        SoundingOnDisk::activate(*window);
+        SoundingOnDisk::activate(*window); // the closing message box's, which reads nothing
+    } else {
+        QVERIFY(!sounding.record->getFileLocal());
+    }
+    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(sounding.record->info[0], QString()); // the failed read cleared the record
+
+    QVERIFY(QDir().rmdir(sounding.path));
+    writeBytes(sounding.path, bytes);
+    std::filesystem::last_write_time(file, modified);
+    QCOMPARE(FileStamp::of(sounding.path), asRead);
+
+    SoundingOnDisk::activate(*window);
+    QCOMPARE(sounding.record->info[0], QStringLiteral("As read first"));
+    QCOMPARE(window->headerField(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(seams.messages.shown.size(), 1);
 }
 
 void SoundingWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {

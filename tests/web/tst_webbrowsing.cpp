@@ -256,7 +256,7 @@ void WebBrowsingTest::webHeaderIsNotFetchedOverUnsavedEdits() {
     QVERIFY(!opened.window().listCellClick(1, 0, 30, 10));
     QVERIFY(storage.server.requests.isEmpty());
     QCOMPARE(record->info[3], "Liisa");
-    QVERIFY(record->unsavedEdits);
+    QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(panelOf(opened.window()), (QStringList{"", "", "", "Liisa", "", ""}));
 }
 
@@ -381,7 +381,7 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
              std::optional(QByteArray(file).replace("Matti", "Matti + Liisa")));
     const KairausPtr record = window->oKairaus();
     QCOMPARE(record->info[3], "Matti + Liisa");
-    QVERIFY(record->unsavedEdits); // sent, but not in its file
+    QVERIFY(record->hasUnsavedEdits()); // sent, but not in its file
     QCOMPARE(readBytes(opened.dataFolder() + "/12_3_a.vornu"), file);
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
