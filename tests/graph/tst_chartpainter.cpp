@@ -42,7 +42,6 @@ Recipe lineChart(const QList<double>& data, double scale, Colour colour = 0xCC00
     PlotArea plot;
     plot.rect = QRect(50, 50, 600, 300);
     recipe.plotArea = plot;
-    recipe.yAxes[0].configured = true;
     recipe.yAxes[0].autoScale = AutoScale{0.1, 0, 1};
     Layer layer;
     layer.data = data;
@@ -509,8 +508,8 @@ private Q_SLOTS:
                 for (const QString& word : line.split(' '))
                     QVERIFY2(words.contains(word), qPrintable(name + ": " + word));
             }
-            QCOMPARE(recipeAxis.titleFontSize, recipe.titleFontSize);
-            const QFontMetricsF metrics(chartFont(recipe.titleFontSize));
+            QCOMPARE(recipeAxis.titleFontSize, 9.0); // the chart's title size
+            const QFontMetricsF metrics(chartFont(recipeAxis.titleFontSize));
             const double thickness = double(axis.title.lines.size()) * metrics.height();
             QCOMPARE(axis.title.turned ? axis.title.rect.width() : axis.title.rect.height(),
                      axis.title.turned ? thickness : metrics.ascent() + metrics.descent());
@@ -518,7 +517,7 @@ private Q_SLOTS:
         addAxis(layout.x, recipe.xAxis, "x");
         QVERIFY(!layout.x.title.lines.isEmpty());
         for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
-            if (recipe.yAxes[i].configured) {
+            if (!recipe.yAxes[i].title.isEmpty()) {
                 addAxis(layout.y[i], recipe.yAxes[i], QStringLiteral("axis %1").arg(i));
                 QVERIFY(!layout.y[i].title.lines.isEmpty());
             }
