@@ -13,6 +13,10 @@ using textrules::saturatingInt;
 
 namespace {
 
+constexpr double legendFontSize = 10;
+constexpr double titleFontSize = 9;
+constexpr double labelFontSize = 9;
+
 constexpr Gradient barGradient{{0, 10}, {0, 255}, 0x60CC66CC, 0x60FF99FF};
 constexpr Gradient depthGradient{{0, 5}, {0, 250}, 0x60FFCC00, 0x60FFFFCC};
 
@@ -92,7 +96,7 @@ struct Method {
     std::vector<Series> series;
     int depthPlotNarrowing = 200; // the plot area is the chart width less this
     int timePlotNarrowing = 250;
-    bool pressHammerXAxis = false; // the x axis of the depth chart has no indent, margins 5
+    bool pressHammerXAxis = false; // the x axis of the depth chart has margins of 5
 };
 
 QString fixedFlushingPressureTitle() {
@@ -209,23 +213,20 @@ public:
 
         Legend legend;
         legend.at = QPoint(saturatingInt(chartWidth / 2.0), 40);
-        legend.fontSize = recipe.legendFontSize;
+        legend.fontSize = legendFontSize;
         legend.alignment = 2;
         legend.background = transparent;
         legend.edge = transparent;
         recipe.legend = legend;
 
         Axis& x = recipe.xAxis;
-        x.configured = true;
         x.title = inputs.depthChart ? Kielet::loc_syvyysm()
                                     : caption(Kielet::loc_aika(), Kielet::loc_s());
-        x.titleFontSize = recipe.titleFontSize;
-        if (inputs.depthChart && method.pressHammerXAxis) {
-            x.indent = false;
+        x.titleFontSize = titleFontSize;
+        if (inputs.depthChart && method.pressHammerXAxis)
             x.margin = QMargins(5, 0, 5, 0);
-        }
         x.autoScale = AutoScale{0.1, 0, 0};
-        x.labelFontSize = recipe.labelFontSize;
+        x.labelFontSize = labelFontSize;
     }
 
     void addSeries(const Series& series) {
@@ -266,14 +267,12 @@ private:
 
         const int axisIndex = takeAxis(place);
         Axis& axis = recipe.yAxes[std::size_t(axisIndex)];
-        axis.configured = true;
         axis.title = title;
-        axis.titleFontSize = recipe.titleFontSize;
-        axis.titleAlignment = place.side == Side::Left ? 10 : 11;
+        axis.titleFontSize = titleFontSize;
         axis.axisColour = axis.labelColour = axis.titleColour = colour;
         axis.tickColour = defaultColour;
         axis.autoScale = AutoScale{topExtension, 0, 1.0};
-        axis.labelFontSize = recipe.labelFontSize;
+        axis.labelFontSize = labelFontSize;
 
         Layer layer;
         layer.kind = kind;

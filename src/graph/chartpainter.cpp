@@ -1,6 +1,7 @@
 #include "graph/chartpainter.h"
 
 #include "core/textrules.h"
+#include "graph/linepainter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace chart {
 
@@ -21,7 +23,6 @@ constexpr double labelGap = 2;
 constexpr double titleGap = 3;
 constexpr double pixelsPerYLabel = 40;
 constexpr double pixelsPerXLabel = 80;
-constexpr double dotDiameter = 6;
 // How far outside a view a row may stand and still show in it: half a bar, a line's width, a dot.
 constexpr double viewPadding = 16;
 constexpr double legendGap = 12;
@@ -489,6 +490,9 @@ private:
         const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
         const QBrush brush = brushOf(layer.paint);
         p.setRenderHint(QPainter::Antialiasing, layer.kind != LayerKind::Bar);
+        std::optional<LinePainter> line;
+        if (layer.kind == LayerKind::Line)
+            line.emplace(recipe.scaleFactor, layer.lineWidth, plot.intersected(visible));
         RowReducer reducer(recipe.scaleFactor, layer.kind == LayerKind::Bar);
         const qsizetype rows = layer.data.size();
         const auto [first, last] = rowsInView(layer);
@@ -501,105 +505,46 @@ private:
             if (!finite || row == last) {
                 bool single = false;
                 const QPolygonF run = reducer.endRun(single);
-                if (!run.isEmpty())
-                    paintRun(layer, run, single, brush, base);
-            }
-        }
-    }
-
-    void paintRun(const Layer& layer, const QPolygonF& run, bool single, const QBrush& brush,
-                  double base) {
-        switch (layer.kind) {
-        case LayerKind::Line:
-            if (single) {
-                // A point with no finite neighbour shows as a dot.
-                p.setPen(Qt::NoPen);
-                p.setBrush(brush);
-                p.drawEllipse(run.first(), dotDiameter / 2, dotDiameter / 2);
-                p.setBrush(Qt::NoBrush);
-            } else {
-                p.setPen(QPen(brush, layer.lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                strokeLine(run, brush, layer.lineWidth);
-            }
-            break;
-        case LayerKind::Bar: {
-            const double width = barWidthOf(layer);
-            for (const QPointF& point : run) {
-                if (point.x() + width / 2 < visible.left() ||
-                    point.x() - width / 2 > visible.right())
+                if (run.isEmpty())
                     continue;
-                p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
-                                  std::abs(base - point.y())),
-                           brush);
+                if (line && single)
+                    line->addDot(run.first()); // a point with no finite neighbour
+                else if (line)
+                    line->addRun(run);
+                else if (layer.kind == LayerKind::Bar)
+                    paintBars(layer, run, brush, base);
+                else
+                    paintArea(run, single, brush, base);
             }
-            break;
         }
-        case LayerKind::Area: {
-            if (single) {
-                // A single row's area is its line from the base.
-                p.setPen(QPen(brush, 2, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(QPointF(run.first().x(), base), run.first());
-                break;
-            }
-            QPolygonF area = run;
-            area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
-            p.setPen(Qt::NoPen);
-            p.setBrush(brush);
-            p.drawPolygon(area, Qt::WindingFill);
-            p.setBrush(Qt::NoBrush);
-            break;
-        }
+        if (line)
+            line->paint(p, brush);
+    }
+
+    void paintBars(const Layer& layer, const QPolygonF& run, const QBrush& brush, double base) {
+        const double width = barWidthOf(layer);
+        for (const QPointF& point : run) {
+            if (point.x() + width / 2 < visible.left() || point.x() - width / 2 > visible.right())
+                continue;
+            p.fillRect(QRectF(point.x() - width / 2, std::min(point.y(), base), width,
+                              std::abs(base - point.y())),
+                       brush);
         }
     }
 
-    // An opaque line is stroked in pieces, joined at shared points with round caps, which look
-    // the same as round joins: a line whose segments cross each other many times costs far more
-    // to fill whole than in pieces. A piece ends where a column of a multiple of `pieceColumns`
-    // begins, and a tall segment is drawn alone as one-pixel lines side by side, so a view
-    // strokes its part of the line as the whole chart does. A translucent line is stroked whole,
-    // so that no joint is darker.
-    void strokeLine(const QPolygonF& run, const QBrush& brush, int lineWidth) {
-        constexpr double pieceColumns = 16;
-        constexpr double tallSegment = 12;
-        if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) {
-            p.drawPolyline(run);
+    void paintArea(const QPolygonF& run, bool single, const QBrush& brush, double base) {
+        if (single) {
+            // A single row's area is its line from the base.
+            p.setPen(QPen(brush, 2, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(run.first().x(), base), run.first());
             return;
         }
-        const auto pieceOf = [&](const QPointF& point) {
-            return std::floor(std::floor(point.x() * recipe.scaleFactor) / pieceColumns);
-        };
-        qsizetype start = 0;
-        const auto strokeUpTo = [&](qsizetype end) { // the piece from `start` to `end`, inclusive
-            if (end > start)
-                p.drawPolyline(run.constData() + start, int(end - start + 1));
-        };
-        for (qsizetype i = 1; i < run.size(); ++i) {
-            if (std::abs(run[i].y() - run[i - 1].y()) > tallSegment) {
-                strokeUpTo(i - 1);
-                drawTallSegment(run[i - 1], run[i], lineWidth);
-                start = i;
-            } else if (pieceOf(run[i]) != pieceOf(run[i - 1]) && i - 1 > start) {
-                strokeUpTo(i - 1);
-                start = i - 1;
-            }
-        }
-        strokeUpTo(run.size() - 1);
-    }
-
-    // A segment as one-pixel lines side by side across its direction, as wide as the line:
-    // far cheaper than a stroke of its outline, and the same to the eye.
-    void drawTallSegment(const QPointF& from, const QPointF& to, int lineWidth) {
-        const QPen pen = p.pen();
-        p.setPen(QPen(pen.brush(), 0));
-        const QPointF along = to - from;
-        const double length = std::hypot(along.x(), along.y());
-        const QPointF across = QPointF(-along.y(), along.x()) / length / recipe.scaleFactor;
-        const int lines = std::max(1, textrules::saturatingInt(lineWidth * recipe.scaleFactor));
-        for (int k = 0; k < lines; ++k) {
-            const QPointF offset = across * (k - (lines - 1) / 2.0);
-            p.drawLine(from + offset, to + offset);
-        }
-        p.setPen(pen);
+        QPolygonF area = run;
+        area << QPointF(run.last().x(), base) << QPointF(run.first().x(), base);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawPolygon(area, Qt::WindingFill);
+        p.setBrush(Qt::NoBrush);
     }
 
     QColor axisColour(const Axis& axis) const { return toQColor(axis.axisColour, Qt::black); }

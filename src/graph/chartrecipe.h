@@ -63,15 +63,13 @@ struct AutoScale {
 
 enum class Side { Left, Right, Bottom };
 
+// An axis without data is drawn as a bare line.
 struct Axis {
     Side side = Side::Left;
     int offset = 0; // device pixels outside the plot area's edge
-    // Whether anything was set on the axis; an axis left alone is drawn as a bare line.
-    bool configured = false;
     QString title;
     double titleFontSize = 9;
     Colour titleFontColour = textColour;
-    int titleAlignment = 0; // 10: above a left axis, 11: above a right axis
     Colour axisColour = defaultColour;
     Colour labelColour = defaultColour;
     Colour titleColour = defaultColour;
@@ -79,7 +77,6 @@ struct Axis {
     std::optional<AutoScale> autoScale;
     double labelFontSize = 9;
     Colour labelFontColour = textColour;
-    std::optional<bool> indent;
     std::optional<QMargins> margin; // left and right ends of an x axis, in points
 };
 
@@ -121,9 +118,6 @@ struct Recipe {
     double scaleFactor = 1; // device pixels per point
     Colour background = 0xCCCCCC;
     Colour edge = 0xCCCCCC;
-    double legendFontSize = 10;
-    double titleFontSize = 9;
-    double labelFontSize = 9;
 
     std::optional<PlotArea> plotArea;
     std::optional<Legend> legend;

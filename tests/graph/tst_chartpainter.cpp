@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <limits>
@@ -41,7 +42,6 @@ Recipe lineChart(const QList<double>& data, double scale, Colour colour = 0xCC00
     PlotArea plot;
     plot.rect = QRect(50, 50, 600, 300);
     recipe.plotArea = plot;
-    recipe.yAxes[0].configured = true;
     recipe.yAxes[0].autoScale = AutoScale{0.1, 0, 1};
     Layer layer;
     layer.data = data;
@@ -101,6 +101,79 @@ QRect difference(const QImage& one, const QImage& other) {
         }
     }
     return box;
+}
+
+
+// A chart of one line through `points` (x value, y value), in a plot 600 points wide.
+Recipe lineThrough(const QList<QPointF>& points, double scale, const Paint& paint) {
+    QList<double> xs;
+    QList<double> values;
+    for (const QPointF& point : points) {
+        xs << point.x();
+        values << point.y();
+    }
+    Recipe recipe = lineChart(values, scale);
+    recipe.layers[0].x = xs;
+    recipe.layers[0].paint = paint;
+    return recipe;
+}
+
+// The pen of a line layer as a brush: its colour, or its gradient in chart points.
+QBrush brushOf(const Paint& paint) {
+    if (const auto* colour = std::get_if<Colour>(&paint))
+        return toQColor(*colour);
+    const Gradient& gradient = std::get<Gradient>(paint);
+    QLinearGradient linear(gradient.start, gradient.end);
+    linear.setColorAt(0, toQColor(gradient.startColour));
+    linear.setColorAt(1, toQColor(gradient.endColour));
+    return linear;
+}
+
+// The line's points where the chart lays them out, in chart points.
+QPolygonF laidOut(const Recipe& recipe, const QList<QPointF>& points) {
+    const Layout layout = layOut(recipe);
+    const Scale& xs = layout.x.scale;
+    const Scale& ys = layout.y[0].scale;
+    QPolygonF line;
+    for (const QPointF& point : points) {
+        line << QPointF(layout.xFrom + (point.x() - xs.low) / (xs.high - xs.low) *
+                                           (layout.xTo - layout.xFrom),
+                        layout.plot.bottom() -
+                            (point.y() - ys.low) / (ys.high - ys.low) * layout.plot.height());
+    }
+    return line;
+}
+
+// How far each pixel's centre lies from the nearest segment of `line` (chart points), in device
+// pixels of a picture of `size` at `scale`; farther than `reach` counts as infinitely far.
+std::vector<double> distancesFrom(const QPolygonF& line, double scale, QSize size, double reach) {
+    std::vector<double> nearest(std::size_t(size.width()) * std::size_t(size.height()), infinity);
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1] * scale;
+        const QPointF b = line[i] * scale;
+        const QPointF along = b - a;
+        const double length = QPointF::dotProduct(along, along);
+        const QRect box = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach)
+                              .toAlignedRect()
+                              .intersected(QRect(QPoint(0, 0), size));
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPointF centre(x + 0.5, y + 0.5);
+                const double t =
+                    length > 0 ? std::clamp(QPointF::dotProduct(centre - a, along) / length, 0.0, 1.0)
+                               : 0.0;
+                const QPointF offset = centre - (a + t * along);
+                double& known = nearest[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)];
+                known = std::min(known, std::hypot(offset.x(), offset.y()));
+            }
+        }
+    }
+    return nearest;
+}
+
+int channelDifference(QRgb one, QRgb other) {
+    return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                     std::abs(qBlue(one) - qBlue(other))});
 }
 
 } // namespace
@@ -288,6 +361,84 @@ private Q_SLOTS:
         QVERIFY(inked > 500 * scale);
     }
 
+    // A line looks as if stroked whole with its pen: a steep or tall segment is one solid band of
+    // the pen's width, never two thin edges with a lighter middle, and a translucent gradient
+    // line shows no darker joints. Against QPainter's own stroke of the whole line, only the
+    // pixels along the ink's edge may differ.
+    void lineLooksStrokedWhole_data() {
+        QTest::addColumn<bool>("gradient");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("opaque, S 1") << false << 1.0;
+        QTest::newRow("opaque, S 2") << false << 2.0;
+        QTest::newRow("translucent gradient, S 1") << true << 1.0;
+        QTest::newRow("translucent gradient, S 2") << true << 2.0;
+    }
+    void lineLooksStrokedWhole() {
+        QFETCH(bool, gradient);
+        QFETCH(double, scale);
+        const Paint paint = gradient ? Paint(Gradient{{0, 10}, {0, 255}, 0x60CC66CC, 0x60FF99FF})
+                                     : Paint(Colour(0xCC0000));
+        QList<QPointF> points;
+        // Tall segments inside one pixel column, at places across the pixel, each joined to the
+        // next by a steep slanted one.
+        for (int k = 0; k < 14; ++k)
+            points << QPointF(20 + k * 10.13, 10) << QPointF(20.05 + k * 10.13, 90);
+        // Many rows in a few pixel columns, jumping up and down.
+        for (int k = 0; k < 30; ++k)
+            points << QPointF(170 + k * 0.13, k % 2 == 0 ? 15 : 85);
+        // Steep, less steep and gentle slopes, and sharp turns.
+        points << QPointF(200, 15) << QPointF(215, 60) << QPointF(300, 55) << QPointF(320, 70)
+               << QPointF(322.5, 5) << QPointF(326, 95) << QPointF(331, 20) << QPointF(345, 92)
+               << QPointF(346, 40);
+
+        const Recipe recipe = lineThrough(points, scale, paint);
+        const QImage painted = render(recipe).convertToFormat(QImage::Format_RGB32);
+        const QImage bare =
+            render(lineThrough(points, scale, transparent)).convertToFormat(QImage::Format_RGB32);
+        const QPolygonF line = laidOut(recipe, points);
+        QImage whole = bare;
+        QPainter painter(&whole);
+        painter.scale(scale, scale);
+        painter.setClipRect(layOut(recipe).plot);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(brushOf(paint), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+        painter.end();
+
+        // A pixel that lies wholly within the pen's reach of the line is inside it: the painter
+        // shows it as the whole stroke does. A pixel more than a pixel beyond the pen's reach is
+        // outside: the painter leaves it alone.
+        const double reach = 1 * scale; // half the pen's width, in pixels
+        const std::vector<double> distance = distancesFrom(line, scale, whole.size(), reach + 2);
+        const QRect plot = QRect(recipe.plotArea->rect.topLeft() * scale,
+                                 recipe.plotArea->rect.size() * scale)
+                               .adjusted(1, 1, -1, -1);
+        int inside = 0;
+        QStringList wrong;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            for (int x = plot.left(); x <= plot.right(); ++x) {
+                const double from = distance[std::size_t(y) * std::size_t(whole.width()) +
+                                             std::size_t(x)];
+                const QRgb shown = painted.pixel(x, y);
+                if (from <= reach - 0.75) {
+                    ++inside;
+                    if (channelDifference(shown, whole.pixel(x, y)) > 6)
+                        wrong << QStringLiteral("%1, %2 inside the line: %3, whole %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shown, 0, 16)
+                                     .arg(whole.pixel(x, y), 0, 16);
+                } else if (from > reach + 1 && shown != bare.pixel(x, y)) {
+                    wrong << QStringLiteral("%1, %2 outside the line").arg(x).arg(y);
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels, first %2")
+                                                 .arg(wrong.size())
+                                                 .arg(wrong.value(0))));
+        QVERIFY2(inside > 2000 * scale, qPrintable(QString::number(inside)));
+    }
+
     // What a view shows depends only on the rows that fall into it.
     void rowsOutsideTheViewDoNotMatter() {
         QList<double> data = jumpy(5000);
@@ -357,8 +508,8 @@ private Q_SLOTS:
                 for (const QString& word : line.split(' '))
                     QVERIFY2(words.contains(word), qPrintable(name + ": " + word));
             }
-            QCOMPARE(recipeAxis.titleFontSize, recipe.titleFontSize);
-            const QFontMetricsF metrics(chartFont(recipe.titleFontSize));
+            QCOMPARE(recipeAxis.titleFontSize, 9.0); // the chart's title size
+            const QFontMetricsF metrics(chartFont(recipeAxis.titleFontSize));
             const double thickness = double(axis.title.lines.size()) * metrics.height();
             QCOMPARE(axis.title.turned ? axis.title.rect.width() : axis.title.rect.height(),
                      axis.title.turned ? thickness : metrics.ascent() + metrics.descent());
@@ -366,7 +517,7 @@ private Q_SLOTS:
         addAxis(layout.x, recipe.xAxis, "x");
         QVERIFY(!layout.x.title.lines.isEmpty());
         for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
-            if (recipe.yAxes[i].configured) {
+            if (!recipe.yAxes[i].title.isEmpty()) {
                 addAxis(layout.y[i], recipe.yAxes[i], QStringLiteral("axis %1").arg(i));
                 QVERIFY(!layout.y[i].title.lines.isEmpty());
             }
@@ -507,12 +658,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("depthChart");
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("noisy"); // every measured column jumping across its range
 
-        QTest::newRow("press-hammer depth, S 1") << 1 << true << 1.0 << 1234;
-        QTest::newRow("press-hammer time, S 2") << 1 << false << 2.0 << 977;
-        QTest::newRow("press-hammer depth, left edge, S 2") << 1 << true << 2.0 << 0;
-        QTest::newRow("MWD time, right edge") << 5 << false << 1.0 << 3200;
-        QTest::newRow("drill-rig depth, S 2") << 3 << true << 2.0 << 2001;
+        QTest::newRow("press-hammer depth, S 1") << 1 << true << 1.0 << 1234 << false;
+        QTest::newRow("press-hammer time, S 2") << 1 << false << 2.0 << 977 << false;
+        QTest::newRow("press-hammer depth, left edge, S 2") << 1 << true << 2.0 << 0 << false;
+        QTest::newRow("MWD time, right edge") << 5 << false << 1.0 << 3200 << false;
+        QTest::newRow("drill-rig depth, S 2") << 3 << true << 2.0 << 2001 << false;
+        QTest::newRow("drill-rig depth, noisy, S 2") << 3 << true << 2.0 << 2001 << true;
+        QTest::newRow("CPTU time, noisy, S 1") << 4 << false << 1.0 << 1777 << true;
     }
 
     void visiblePartIsThatPartOfTheWholePicture() {
@@ -520,9 +674,19 @@ private Q_SLOTS:
         QFETCH(bool, depthChart);
         QFETCH(double, scale);
         QFETCH(int, left);
+        QFETCH(bool, noisy);
 
-        const Recipe recipe =
-            build(chartSounding(laji, 500), {QSize(800, 515), 5, scale, depthChart});
+        // Noisy rows: more of them than pixel columns, so that a column holds several.
+        const int rows = noisy ? 20000 : 500;
+        Kairaus sounding = chartSounding(laji, rows);
+        if (noisy) {
+            for (QList<double>* list :
+                 {&sounding.dataVoima, &sounding.dataVaanto, &sounding.data2, &sounding.data4,
+                  &sounding.data5, &sounding.data6, &sounding.data7, &sounding.data8,
+                  &sounding.data9, &sounding.data10})
+                *list = jumpy(rows);
+        }
+        const Recipe recipe = build(sounding, {QSize(800, 515), 5, scale, depthChart});
         const QImage whole = render(recipe);
         const QImage part = renderPart(recipe, left, 800);
         QCOMPARE(part.size(), QSize(int(800 * scale), int(515 * scale)));

@@ -55,14 +55,14 @@ QString axisText(const Axis& axis) {
         .arg(QString(axis.title).replace(QLatin1Char('\n'), QLatin1Char('/')));
 }
 
-// The configured y axes; one whose title alignment does not match its side is marked.
+// The y axes with a title, those of the series drawn; one whose label or title colour is not its
+// axis colour is marked.
 QStringList axesText(const Recipe& recipe) {
     QStringList axes;
     for (const Axis& axis : recipe.yAxes) {
-        if (!axis.configured)
+        if (axis.title.isEmpty())
             continue;
-        const bool matches = axis.titleAlignment == (axis.side == Side::Left ? 10 : 11) &&
-                             axis.labelColour == axis.axisColour &&
+        const bool matches = axis.labelColour == axis.axisColour &&
                              axis.titleColour == axis.axisColour;
         axes << axisText(axis) + (matches ? "" : " !");
     }
@@ -99,15 +99,13 @@ QStringList switchesText(const Recipe& recipe) {
 
 QString xAxisText(const Axis& axis) {
     QString text = axis.title;
-    if (axis.indent)
-        text += QStringLiteral(" indent=%1").arg(*axis.indent);
     if (axis.margin)
         text += QStringLiteral(" margins=%1,%2").arg(axis.margin->left()).arg(axis.margin->right());
     return text;
 }
 
-// "x 0..0.25/0.05 L0 0..8/1 …": the range and label step of the x axis and of each configured y
-// axis, as the chart lays them out.
+// "x 0..0.25/0.05 L0 0..8/1 …": the range and label step of the x axis and of each y axis with a
+// title, as the chart lays them out.
 QString scalesText(const Recipe& recipe) {
     const Layout layout = layOut(recipe);
     const auto text = [](const Scale& scale) {
@@ -116,7 +114,7 @@ QString scalesText(const Recipe& recipe) {
     QStringList scales{QStringLiteral("x ") + text(layout.x.scale)};
     for (std::size_t i = 0; i < recipe.yAxes.size(); ++i) {
         const Axis& axis = recipe.yAxes[i];
-        if (axis.configured)
+        if (!axis.title.isEmpty())
             scales << QStringLiteral("%1%2 ")
                               .arg(axis.side == Side::Left ? "L" : "R")
                               .arg(axis.offset) +
@@ -152,7 +150,7 @@ private Q_SLOTS:
 
         QTest::newRow("press-hammer depth, zoom 4, S 1")
             << 1 << true << 4 << 1.0 << QRect(100, 50, 3000, 500)
-            << "Depth (m) indent=0 margins=5,5"
+            << "Depth (m) margins=5,5"
             << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 008000 0.2 Torque/(Nm)",
                            "L50 0000CC 0.2 Rotation/(rpm)", "R50 993399 0.2 Hits/()"}
             << QStringList{"line w2 CC0000 L0 dataVoima syv Force (kN)",
@@ -162,7 +160,7 @@ private Q_SLOTS:
             << QStringList{"Force (kN)", "Torque (Nm)", "Rotation (rpm)", "Hits ()", "-"}
             << QString("x 0.02..0.22/0.01 L0 0..7/1 R0 0..45/5 L50 0..40/5 R50 0..1.2/0.1");
         QTest::newRow("press-hammer depth, S 2")
-            << 1 << true << 1 << 2.0 << QRect(100, 50, 600, 500) << "Depth (m) indent=0 margins=5,5"
+            << 1 << true << 1 << 2.0 << QRect(100, 50, 600, 500) << "Depth (m) margins=5,5"
             << QStringList{"L0 CC0000 0.2 Force/(kN)", "R0 008000 0.2 Torque/(Nm)",
                            "L100 0000CC 0.2 Rotation/(rpm)", "R100 993399 0.2 Hits/()"}
             << QStringList{"line w2 CC0000 L0 dataVoima syv Force (kN)",
@@ -347,15 +345,12 @@ private Q_SLOTS:
             QCOMPARE(axesText(recipe), expectedAxes);
             QCOMPARE(layersText(recipe, sounding), expectedLayers);
             QCOMPARE(switchesText(recipe), switchesText(full));
-            QCOMPARE(recipe.yAxes[0].configured, off != 0);
-            QCOMPARE(recipe.yAxes[1].configured, off != 1);
         }
 
         BuildInputs allOff = allOn;
         allOff.switchOn.assign(5, false);
         const Recipe bare = build(sounding, allOff);
         QCOMPARE(bare.plotArea->rect, full.plotArea->rect);
-        QVERIFY(!bare.yAxes[0].configured && !bare.yAxes[1].configured);
         // Only the depth series of the MWD time chart, which has no switch, stays.
         const std::size_t unswitched = laji == 5 && !depthChart ? 1 : 0;
         QCOMPARE(bare.yAxes.size(), 2 + unswitched);
