@@ -72,7 +72,8 @@ void InkRows::addBand(int anchor, int first, int end, double left, double slant,
     qint64 from = fixedPoint(left, -reach, reach) + qint64(first - anchor) * step;
     for (int row = first; row < end; ++row, from += step) {
         const qint64 to = from + across;
-        inkBetween(lineAt(row), std::clamp<qint64>(from, 0, limit), std::clamp<qint64>(to, 0, limit));
+        inkBetween(lineAt(row), std::clamp<qint64>(from, 0, limit),
+                   std::clamp<qint64>(to, 0, limit));
     }
 }
 

@@ -101,8 +101,8 @@ QRect LinePainter::inkBounds() const {
     const double pen = std::max(width, dotDiameter * scale);
     for (const QPolygonF& piece : pieces) {
         const QRectF points = piece.boundingRect();
-        bounds |= QRectF(points.topLeft() * scale, points.size() * scale)
-                      .adjusted(-pen, -pen, pen, pen);
+        bounds |=
+            QRectF(points.topLeft() * scale, points.size() * scale).adjusted(-pen, -pen, pen, pen);
     }
     for (const QPointF& dot : dots)
         bounds |= QRectF(dot * scale, QSizeF()).adjusted(-pen, -pen, pen, pen);
@@ -147,91 +147,100 @@ void LinePainter::drawPiecesAndDots(QPainter& painter) const {
         painter.drawEllipse(dot, dotDiameter / 2, dotDiameter / 2);
 }
 
-// Each steep segment's band row by row, in the rows whose centres lie on the segment or, at its
-// ends, within half a pen's width of it (the pen's round cap). The rows that two or more segments
-// of a column cross take the band around all of the column's points instead.
-void LinePainter::setBands(InkRows& ink, const QPoint& origin) const {
-    const double half = width / 2;
-    // The layer's row whose centre is the first at or below `y` (a row beyond the layer for a
-    // place far outside it).
-    const auto rowAt = [&](double y) {
-        return clampedInt(std::ceil(y - 0.5) - origin.y(), -farRows, farRows);
-    };
-    // Inks the band's rows within [from, to).
-    const auto inkRows = [&](const Band& band, int from, int to) {
-        const QPointF& top = band.top;
-        const QPointF& bottom = band.bottom;
-        const int onTop = rowAt(top.y());
-        const int onEnd = rowAt(bottom.y());
-        const auto capRows = [&](int first, int end, const QPointF& at) {
-            for (int row = std::max(first, from); row < std::min(end, to); ++row) {
-                const double beyond = std::abs(origin.y() + row + 0.5 - at.y());
-                const double reach = band.halfWidth - half +
-                                     std::sqrt(std::max(0.0, half * half - beyond * beyond));
-                ink.addSpan(row, at.x() - reach - origin.x(), at.x() + reach - origin.x());
-            }
-        };
-        capRows(rowAt(top.y() - half), onTop, top);
-        // The band's left edge in its first row, worked out in the chart's pixels.
-        const double slant = (bottom.x() - top.x()) / (bottom.y() - top.y());
-        const double left =
-            top.x() - band.halfWidth + (std::ceil(top.y() - 0.5) + 0.5 - top.y()) * slant;
-        ink.addBand(onTop, std::max(onTop, from), std::min(onEnd, to), left - origin.x(), slant,
-                    2 * band.halfWidth);
-        capRows(std::max(onEnd, onTop), rowAt(bottom.y() + half), bottom);
-    };
+// The layer's row whose centre is the first at or below `y` (a row beyond the layer for a place
+// far outside it).
+int LinePainter::rowAt(double y, const QPoint& origin) {
+    return clampedInt(std::ceil(y - 0.5) - origin.y(), -farRows, farRows);
+}
 
+// Each steep segment's band; the segments that follow each other within a pixel column together.
+void LinePainter::setBands(InkRows& ink, const QPoint& origin) const {
     std::vector<bool> inColumn(bands.size(), false);
-    std::vector<int> crossings; // how many of a column's segments cross each row
     for (const Column& column : columns) {
-        const Band* const first = bands.data() + column.first;
-        const Band* const end = first + column.count;
         if (column.count < 2)
             continue;
-        int top = ink.rows();
-        int bottom = 0;
-        double leftmost = std::numeric_limits<double>::infinity();
-        double rightmost = -leftmost;
-        double widest = 0;
-        for (const Band* band = first; band != end; ++band) {
-            top = std::min(top, std::max(rowAt(band->top.y() - half), 0));
-            bottom = std::max(bottom, std::min(rowAt(band->bottom.y() + half), ink.rows()));
-            leftmost = std::min({leftmost, band->top.x(), band->bottom.x()});
-            rightmost = std::max({rightmost, band->top.x(), band->bottom.x()});
-            widest = std::max(widest, band->halfWidth);
-        }
+        setColumn(ink, origin, column);
         std::fill(inColumn.begin() + qsizetype(column.first),
                   inColumn.begin() + qsizetype(column.first + column.count), true);
-        if (top >= bottom)
-            continue;
-        crossings.assign(std::size_t(bottom - top) + 1, 0);
-        for (const Band* band = first; band != end; ++band) {
-            ++crossings[std::size_t(std::clamp(rowAt(band->top.y() - half), top, bottom) - top)];
-            --crossings[std::size_t(std::clamp(rowAt(band->bottom.y() + half), top, bottom) - top)];
-        }
-        for (std::size_t at = 1; at < crossings.size(); ++at)
-            crossings[at] += crossings[at - 1];
-        // Each run of rows that two or more cross takes the band around all; the rest each
-        // segment's own.
-        for (int row = top; row < bottom;) {
-            const bool crossed = crossings[std::size_t(row - top)] >= 2;
-            int next = row + 1;
-            while (next < bottom && (crossings[std::size_t(next - top)] >= 2) == crossed)
-                ++next;
-            if (crossed) {
-                ink.addBand(row, row, next, leftmost - widest - origin.x(), 0,
-                            rightmost - leftmost + 2 * widest);
-            } else {
-                for (const Band* band = first; band != end; ++band)
-                    inkRows(*band, row, next);
-            }
-            row = next;
-        }
     }
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (!inColumn[i])
-            inkRows(bands[i], 0, ink.rows());
+            setBand(ink, origin, bands[i], 0, ink.rows());
     }
+}
+
+// The rows that two or more of the column's segments cross take the band around all of the
+// column's points; the other rows each segment's own band.
+void LinePainter::setColumn(InkRows& ink, const QPoint& origin, const Column& column) const {
+    const double half = width / 2;
+    const Band* const first = bands.data() + column.first;
+    const Band* const end = first + column.count;
+    int top = ink.rows();
+    int bottom = 0;
+    double leftmost = std::numeric_limits<double>::infinity();
+    double rightmost = -leftmost;
+    double widest = 0;
+    for (const Band* band = first; band != end; ++band) {
+        top = std::min(top, std::max(rowAt(band->top.y() - half, origin), 0));
+        bottom = std::max(bottom, std::min(rowAt(band->bottom.y() + half, origin), ink.rows()));
+        leftmost = std::min({leftmost, band->top.x(), band->bottom.x()});
+        rightmost = std::max({rightmost, band->top.x(), band->bottom.x()});
+        widest = std::max(widest, band->halfWidth);
+    }
+    if (top >= bottom)
+        return;
+    // How many of the segments cross each row.
+    std::vector<int> crossings(std::size_t(bottom - top) + 1, 0);
+    const auto at = [&](double y) {
+        return std::size_t(std::clamp(rowAt(y, origin), top, bottom) - top);
+    };
+    for (const Band* band = first; band != end; ++band) {
+        ++crossings[at(band->top.y() - half)];
+        --crossings[at(band->bottom.y() + half)];
+    }
+    for (std::size_t row = 1; row < crossings.size(); ++row)
+        crossings[row] += crossings[row - 1];
+    for (int row = top; row < bottom;) {
+        const bool shared = crossings[std::size_t(row - top)] >= 2;
+        int next = row + 1;
+        while (next < bottom && (crossings[std::size_t(next - top)] >= 2) == shared)
+            ++next;
+        if (shared) {
+            ink.addBand(row, row, next, leftmost - widest - origin.x(), 0,
+                        rightmost - leftmost + 2 * widest);
+        } else {
+            for (const Band* band = first; band != end; ++band)
+                setBand(ink, origin, *band, row, next);
+        }
+        row = next;
+    }
+}
+
+// The band's rows within [from, to): those whose centres lie on the segment, and at its ends
+// those within half a pen's width of it, as the pen's round cap.
+void LinePainter::setBand(InkRows& ink, const QPoint& origin, const Band& band, int from,
+                          int to) const {
+    const double half = width / 2;
+    const QPointF& top = band.top;
+    const QPointF& bottom = band.bottom;
+    const int onTop = rowAt(top.y(), origin);
+    const int onEnd = rowAt(bottom.y(), origin);
+    const auto capRows = [&](int first, int end, const QPointF& at) {
+        for (int row = std::max(first, from); row < std::min(end, to); ++row) {
+            const double beyond = std::abs(origin.y() + row + 0.5 - at.y());
+            const double reach =
+                band.halfWidth - half + std::sqrt(std::max(0.0, half * half - beyond * beyond));
+            ink.addSpan(row, at.x() - reach - origin.x(), at.x() + reach - origin.x());
+        }
+    };
+    capRows(rowAt(top.y() - half, origin), onTop, top);
+    // The band's left edge in its first row, worked out in the chart's pixels.
+    const double slant = (bottom.x() - top.x()) / (bottom.y() - top.y());
+    const double left =
+        top.x() - band.halfWidth + (std::ceil(top.y() - 0.5) + 0.5 - top.y()) * slant;
+    ink.addBand(onTop, std::max(onTop, from), std::min(onEnd, to), left - origin.x(), slant,
+                2 * band.halfWidth);
+    capRows(std::max(onEnd, onTop), rowAt(bottom.y() + half, origin), bottom);
 }
 
 } // namespace chart

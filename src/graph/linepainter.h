@@ -60,7 +60,10 @@ private:
     void addPiece(const QPolygonF& run, qsizetype first, qsizetype last);
     QRect inkBounds() const;
     void drawPiecesAndDots(QPainter& painter) const;
+    static int rowAt(double y, const QPoint& origin);
     void setBands(InkRows& ink, const QPoint& origin) const;
+    void setColumn(InkRows& ink, const QPoint& origin, const Column& column) const;
+    void setBand(InkRows& ink, const QPoint& origin, const Band& band, int from, int to) const;
 
     const double scale;
     const double width; // the pen's width in device pixels

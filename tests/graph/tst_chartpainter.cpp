@@ -159,11 +159,11 @@ std::vector<double> distancesFrom(const QPolygonF& line, double scale, QSize siz
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QPointF centre(x + 0.5, y + 0.5);
-                const double t =
-                    length > 0 ? std::clamp(QPointF::dotProduct(centre - a, along) / length, 0.0, 1.0)
-                               : 0.0;
-                const QPointF offset = centre - (a + t * along);
-                double& known = nearest[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)];
+                const double fraction =
+                    length > 0 ? QPointF::dotProduct(centre - a, along) / length : 0.0;
+                const QPointF offset = centre - (a + std::clamp(fraction, 0.0, 1.0) * along);
+                double& known =
+                    nearest[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)];
                 known = std::min(known, std::hypot(offset.x(), offset.y()));
             }
         }
