@@ -6,7 +6,7 @@ namespace chart {
 
 // Ink set into a picture row by row, as the alpha of black (the picture is
 // Format_ARGB32_Premultiplied): each pixel takes as much ink as a span of the row covers of it,
-// added to the ink it has, to a 256th of a pixel. Positions are in the picture's pixels.
+// to a 65,536th of a pixel, added to the ink it has. Positions are in the picture's pixels.
 class InkRows {
 public:
     explicit InkRows(QImage& picture);
