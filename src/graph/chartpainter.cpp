@@ -72,16 +72,6 @@ QString label(double value, int decimals) {
     return text;
 }
 
-QBrush brushOf(const Paint& paint) {
-    if (const auto* colour = std::get_if<Colour>(&paint))
-        return toQColor(*colour);
-    const Gradient& gradient = std::get<Gradient>(paint);
-    QLinearGradient linear(gradient.start, gradient.end);
-    linear.setColorAt(0, toQColor(gradient.startColour));
-    linear.setColorAt(1, toQColor(gradient.endColour));
-    return linear;
-}
-
 // Maps values to chart points. It works in halves, so that a range wider than the largest
 // double still maps its values apart.
 struct Mapping {
@@ -488,7 +478,7 @@ private:
     void paintLayer(const Layer& layer) {
         const Mapping& ys = y[std::size_t(layer.yAxis)];
         const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
-        const QBrush brush = brushOf(layer.paint);
+        const QBrush brush = toQBrush(layer.paint);
         p.setRenderHint(QPainter::Antialiasing, layer.kind != LayerKind::Bar);
         std::optional<LinePainter> line;
         if (layer.kind == LayerKind::Line)
@@ -651,7 +641,7 @@ private:
             const QRectF& entry = layout.legend[i].rect;
             const double baseline = entry.top() + 2 + metrics.ascent();
             p.fillRect(QRectF(entry.left(), baseline - swatch, swatch, swatch),
-                       brushOf(recipe.layers[i].paint));
+                       toQBrush(recipe.layers[i].paint));
             p.setPen(Qt::black);
             p.drawText(QPointF(entry.left() + swatch + 4, baseline), recipe.layers[i].name);
         }
@@ -683,6 +673,16 @@ QColor toQColor(Colour colour, QColor fallback) {
         return Qt::black;
     return QColor::fromRgb(int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF),
                            int(colour & 0xFF), 255 - int(colour >> 24));
+}
+
+QBrush toQBrush(const Paint& paint) {
+    if (const auto* colour = std::get_if<Colour>(&paint))
+        return toQColor(*colour);
+    const Gradient& gradient = std::get<Gradient>(paint);
+    QLinearGradient linear(gradient.start, gradient.end);
+    linear.setColorAt(0, toQColor(gradient.startColour));
+    linear.setColorAt(1, toQColor(gradient.endColour));
+    return linear;
 }
 
 QFont chartFont(double pixelSize) {

@@ -2,6 +2,7 @@
 
 #include "graph/chartrecipe.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -16,6 +17,9 @@ namespace chart {
 
 // A chart colour as a QColor; `fallback` stands for the default colour.
 QColor toQColor(Colour colour, QColor fallback = Qt::black);
+
+// A layer's paint as a brush: its colour, or its gradient in chart points.
+QBrush toQBrush(const Paint& paint);
 
 // The chart's bold font at `pixelSize` points.
 QFont chartFont(double pixelSize);

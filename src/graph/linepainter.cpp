@@ -1,5 +1,6 @@
 #include "graph/linepainter.h"
 
+#include "core/textrules.h"
 #include "graph/inkrows.h"
 
 #include <QImage>
@@ -22,13 +23,6 @@ constexpr double steepness = 2;
 constexpr double tallWidths = 3;
 // Rows this far beyond a layer lie outside any chart; steps between them cannot overflow.
 constexpr int farRows = 1 << 28;
-
-// `value` within [low, high]; NaN gives `low`.
-int clampedInt(double value, int low, int high) {
-    if (!(value >= low))
-        return low;
-    return value >= high ? high : int(value);
-}
 
 } // namespace
 
@@ -150,7 +144,7 @@ void LinePainter::drawPiecesAndDots(QPainter& painter) const {
 // The layer's row whose centre is the first at or below `y` (a row beyond the layer for a place
 // far outside it).
 int LinePainter::rowAt(double y, const QPoint& origin) {
-    return clampedInt(std::ceil(y - 0.5) - origin.y(), -farRows, farRows);
+    return std::clamp(textrules::saturatingInt(std::ceil(y - 0.5) - origin.y()), -farRows, farRows);
 }
 
 // Each steep segment's band; the segments that follow each other within a pixel column together.

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QTest>
 
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <limits>
@@ -116,17 +115,6 @@ Recipe lineThrough(const QList<QPointF>& points, double scale, const Paint& pain
     recipe.layers[0].x = xs;
     recipe.layers[0].paint = paint;
     return recipe;
-}
-
-// The pen of a line layer as a brush: its colour, or its gradient in chart points.
-QBrush brushOf(const Paint& paint) {
-    if (const auto* colour = std::get_if<Colour>(&paint))
-        return toQColor(*colour);
-    const Gradient& gradient = std::get<Gradient>(paint);
-    QLinearGradient linear(gradient.start, gradient.end);
-    linear.setColorAt(0, toQColor(gradient.startColour));
-    linear.setColorAt(1, toQColor(gradient.endColour));
-    return linear;
 }
 
 // The line's points where the chart lays them out, in chart points.
@@ -401,7 +389,7 @@ private Q_SLOTS:
         painter.scale(scale, scale);
         painter.setClipRect(layOut(recipe).plot);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(brushOf(paint), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(toQBrush(paint), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(line);
         painter.end();
 
