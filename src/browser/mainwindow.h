@@ -134,7 +134,6 @@ private:
     // Sends the delete request of a stored sounding; false when it timed out.
     bool deleteStoredSounding(const Kairaus& record);
     void showHeader(const Kairaus& record);
-    void openSoundingWindow(const KairausPtr& record);
     // Rebuilds the list after the data folder may have changed, keeping expanded jobs expanded.
     void relist();
 

@@ -1,6 +1,6 @@
 #include "browser/joblistbox.h"
 #include "browser/mainwindow.h"
-#include "sounding/soundingwindow.h"
+#include "sounding/soundingopening.h"
 #include "widgets/busywheel.h"
 
 #include <QLabel>
@@ -65,10 +65,4 @@ void MainWindow::showLocalHeader(int row) {
 void MainWindow::showHeader(const Kairaus& record) {
     for (int i = 0; i < headerLines; ++i)
         infoLabels[i]->setText(record.info[panelLines[i]]);
-}
-
-void MainWindow::openSoundingWindow(const KairausPtr& record) {
-    auto* window = new SoundingWindow;
-    window->setOKairaus(record);
-    window->show();
 }

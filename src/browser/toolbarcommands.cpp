@@ -9,6 +9,7 @@
 #include "logger/serialreaddialog.h"
 #include "logger/wifidownloadwindow.h"
 #include "prefs/prefwindow.h"
+#include "sounding/soundingopening.h"
 #include "widgets/busywheel.h"
 #include "widgets/cmetrobutton.h"
 #include "widgets/folderchooser.h"

@@ -55,8 +55,9 @@ void MainWindow::uploadSounding(int row) {
         return;
     const BusyWhile busy(mBusyWheel);
     // A record whose file cannot be read is cleared: sending it would replace the stored sounding
-    // with an empty one. One holding edits that are not saved is sent as it is.
-    if (record->holdsHeader() || record->getFileLocalUnlessEdited())
+    // with an empty one, also once an edit has given it a project name. One holding edits that
+    // are not saved is sent as it is.
+    if ((record->holdsHeader() && record->done()) || record->getFileLocalUnlessEdited())
         soundingexchange::sendAllWeb(*record, mHttpClient);
     else
         seams::get<Messages>().showMessage(webmessages::saveFailed);

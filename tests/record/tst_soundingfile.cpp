@@ -1,8 +1,11 @@
 #include "filesizelimit.h"
+#include "openfilelimit.h"
+#include "core/filestamp.h"
 #include "record/kairaus.h"
 #include "testseams.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void methodKeptWhenNoRowIsRead();
     void failedReadClearsTheRecord_data();
     void failedReadClearsTheRecord();
+    void readFailingOnAnUnchangedFileLeavesNothingRead();
     void failedWriteLeavesTheOldFileWhole();
     void oversizedInputIsNotRead_data();
     void oversizedInputIsNotRead();
@@ -312,6 +316,32 @@ void SoundingFileTest::failedReadClearsTheRecord() {
     QCOMPARE(record->laji, 2);
     QCOMPARE(record->fName(), QStringLiteral("full.vornu"));
     QCOMPARE(record->tekla, QStringLiteral("export"));
+}
+
+// A read can fail while the file stays exactly as it was, as when too many files are open. The
+// record then holds nothing of the file: the file counts as changed, so it is read again once it
+// can be, and an edit of the cleared record does not make it a whole sounding.
+void SoundingFileTest::readFailingOnAnUnchangedFileLeavesNothingRead() {
+    const KairausPtr record =
+        readRecord(QStringLiteral("kept.vornu"), header() + lines({dataLine(), "1,3"}));
+    const std::optional<FileStamp> asRead = FileStamp::of(record->localFile);
+    QVERIFY(asRead);
+    QVERIFY(!record->fileChangedSinceRead());
+    {
+        const OpenFileLimit limit;
+        QFile probe(record->localFile);
+        QVERIFY(!probe.open(QIODevice::ReadOnly)); // no file can be opened now
+        QVERIFY(!record->getFileLocal());
+    }
+    QCOMPARE(seams->messages.shown, QStringList{QStringLiteral("Error accessing file")});
+    QCOMPARE(FileStamp::of(record->localFile), asRead);
+    QVERIFY(record->fileChangedSinceRead());
+
+    record->info[3] = QStringLiteral("Liisa");
+    record->markEdited();
+    QVERIFY(!record->getFileLocalUnlessEdited());
+    QVERIFY(record->hasUnsavedEdits()); // nor read again over the edit
+    QCOMPARE(record->rowCount(), 0);
 }
 
 void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {

@@ -41,7 +41,7 @@ private:
             reply.ending == Ending::CutWithoutLength
                 ? QByteArray()
                 : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-        socket->write(statusLine(reply.status) + reply.headers + length +
+        socket->write(reply.interim + statusLine(reply.status) + reply.headers + length +
                       "Connection: close\r\n\r\n");
         if (reply.ending == Ending::CutShort || reply.ending == Ending::CutWithoutLength)
             remaining = reply.body.left(reply.body.size() / 2);

@@ -32,6 +32,8 @@ public:
         int pieceDelayMs = 0; // this far apart
         Ending ending = Ending::Whole;
         QByteArray headers = {}; // further header lines, each ended by CR LF
+        // Sent before the reply's status line: interim replies (status 1xx) with their headers.
+        QByteArray interim = {};
     };
     struct Request {
         QByteArray method;

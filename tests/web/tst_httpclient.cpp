@@ -57,6 +57,8 @@ private Q_SLOTS:
     void formValuesArriveByteForByte();
     void replies_data();
     void replies();
+    void onlyAStatusOf2xxSucceeds_data();
+    void onlyAStatusOf2xxSucceeds();
     void replyShortOfItsLengthIsNeverWhole();
     void refusedConnectionIsAFailure();
     void waitTakesNoUserInputAndNoSecondRequest();
@@ -217,6 +219,31 @@ void HttpClientTest::replies() {
     QCOMPARE(received.status, status);
     QCOMPARE(received.body, body);
     QCOMPARE(storage.server.requests.size(), 1);
+}
+
+void HttpClientTest::onlyAStatusOf2xxSucceeds_data() {
+    QTest::addColumn<StorageServer::Reply>("reply");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("200") << StorageServer::Reply{200, "ok"} << 200 << true;
+    QTest::newRow("299") << StorageServer::Reply{299, "ok"} << 299 << true;
+    QTest::newRow("300") << StorageServer::Reply{300, "ok"} << 300 << false;
+    QTest::newRow("199") << StorageServer::Reply{199, "ok"} << 199 << false;
+    // The network ends such a request with the interim status and no body.
+    StorageServer::Reply earlyHints{200, "ok"};
+    earlyHints.interim = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n";
+    QTest::newRow("103, then 200") << earlyHints << 103 << false;
+}
+
+void HttpClientTest::onlyAStatusOf2xxSucceeds() {
+    QFETCH(StorageServer::Reply, reply);
+    ServedStorage storage;
+    storage.server.answer("list2.php", reply);
+    HttpClient client;
+
+    const HttpReply received = WebStorage(client).list();
+    QTEST(received.status, "status");
+    QTEST(received.succeeded(), "succeeds");
 }
 
 void HttpClientTest::replyShortOfItsLengthIsNeverWhole() {

@@ -486,6 +486,10 @@ void SoundingExchangeTest::saveStoredText_data() {
     QTest::newRow("no") << Reply{200, "no"} << false;
     QTest::newRow("error page") << Reply{500, storedSounding("Stored")} << false;
     QTest::newRow("redirection") << Reply{302, storedSounding("Stored")} << false;
+    QTest::newRow("multiple choices") << Reply{300, storedSounding("Stored")} << false;
+    Reply earlyHints{200, storedSounding("Stored")};
+    earlyHints.interim = "HTTP/1.1 103 Early Hints\r\n\r\n";
+    QTest::newRow("early hints, then the text") << earlyHints << false;
     QTest::newRow("compressed although asked not to")
         << compressedReply(storedSounding("Stored")) << false;
     QTest::newRow("time-out") << noReply << false;

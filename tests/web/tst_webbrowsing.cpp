@@ -94,6 +94,8 @@ private Q_SLOTS:
     void uploadSendsTheLocalSounding();
     void uploadOfAnUnreadableSoundingSendsNothing();
     void uploadSendsUnsavedEditsAsHeld();
+    void uploadOfAnEditedRecordWhoseReadFailedSendsNothing_data();
+    void uploadOfAnEditedRecordWhoseReadFailedSendsNothing();
     void deleteSendsOneRequestPerStoredFile();
     void deleteEndsAtATimeOut();
     void storedFileIsSavedWhereTheUserChooses();
@@ -384,6 +386,44 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     QVERIFY(record->hasUnsavedEdits()); // sent, but not in its file
     QCOMPARE(readBytes(opened.dataFolder() + "/12_3_a.vornu"), file);
     QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void WebBrowsingTest::uploadOfAnEditedRecordWhoseReadFailedSendsNothing_data() {
+    QTest::addColumn<int>("headerLine");
+    QTest::newRow("user") << 3;
+    QTest::newRow("project name") << 0;
+}
+
+// A record whose read failed holds nothing of its sounding, also once it has been edited:
+// sending it would replace the stored sounding with an almost empty one.
+void WebBrowsingTest::uploadOfAnEditedRecordWhoseReadFailedSendsNothing() {
+    QFETCH(int, headerLine);
+    OpenedBrowser opened;
+    ServedStorage storage;
+    openWebAndLocalJobs(opened, storage);
+    const QString path = opened.dataFolder() + "/12_3_a.vornu";
+    const QByteArray file = readBytes(path);
+    SoundingWindow* window = opened.openSoundingWindow(4);
+    QVERIFY(window);
+    // For a while a folder stands where the file was, and the window's Refresh fails to read it.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    Q_EMIT window->refreshButton()->Action();
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
+    const KairausPtr record = window->oKairaus();
+    QCOMPARE(record->rowCount(), 0);
+    QVERIFY(QDir().rmdir(path));
+    writeBytes(path, file);
+    QTest::keyClicks(window->headerField(headerLine), "Liisa");
+    QVERIFY(record->hasUnsavedEdits());
+    storage.server.answer("full.php", "ok");
+
+    QVERIFY(!opened.window().listCellClick(4, 1, 10, 10));
+    QCOMPARE(opened.seams.messages.shown,
+             (QStringList{"Error accessing file", "Tallennus epäonnistui"}));
+    QCOMPARE(requestedPaths(storage.server), QList<QByteArray>{"/virude2/list2.php"});
+    QVERIFY(record->hasUnsavedEdits());
+    QCOMPARE(readBytes(path), file);
 }
 
 void WebBrowsingTest::deleteSendsOneRequestPerStoredFile() {

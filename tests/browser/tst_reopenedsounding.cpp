@@ -1,0 +1,181 @@
+#include "app/opendocument.h"
+#include "browser/mainwindow.h"
+#include "browserfixture.h"
+#include "sounding/soundingwindow.h"
+#include "widgets/cmetrobutton.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The list's row of a point; -1 when the list does not show it.
+int rowOf(OpenedBrowser& opened, const QString& fileName) {
+    for (int row = 0; row < opened.rows().listRowCount(); ++row) {
+        const KairausPtr record = opened.rows().rowTag(row);
+        if (record && record->fName() == fileName)
+            return row;
+    }
+    return -1;
+}
+
+// The list's commands that list the data folder again.
+enum class Relist { Refresh, DeleteOfAnotherPoint, BrowseToTheSameFolder };
+
+void relist(OpenedBrowser& opened, Relist command) {
+    MainWindow& window = opened.window();
+    switch (command) {
+    case Relist::Refresh:
+        Q_EMIT window.refreshButton()->Action();
+        break;
+    case Relist::DeleteOfAnotherPoint:
+        opened.select({rowOf(opened, QStringLiteral("12_2_a.vornu"))});
+        Q_EMIT window.deleteButton()->Action();
+        break;
+    case Relist::BrowseToTheSameFolder:
+        opened.dialogs.folderAnswer = opened.dataFolder();
+        Q_EMIT window.browseButton()->Action();
+        break;
+    }
+    // Every job is shown open, whatever the command left.
+    if (!opened.rows().isExpanded(0))
+        opened.rows().setExpanded(0, true);
+}
+
+// Opens the point's window as the list's double-click or its Open command does.
+SoundingWindow* openFromTheList(OpenedBrowser& opened, const QString& fileName, bool byOpen) {
+    const int row = rowOf(opened, fileName);
+    if (!byOpen)
+        return opened.openSoundingWindow(row);
+    opened.select({row});
+    Q_EMIT opened.window().openButton()->Action();
+    return opened.watcher.soundingWindows.last().data();
+}
+
+void save(SoundingWindow& window) {
+    Q_EMIT window.saveButton()->Action();
+}
+
+void typeInto(SoundingWindow& window, int headerLine, const QString& text) {
+    QTest::keyClicks(window.headerField(headerLine), text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Relist)
+
+// While one window holds a sounding with edits not saved yet, a second window opened on its file
+// shows those edits, so neither window's Save can replace the other's without them.
+class ReopenedSoundingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void relistedPointOpensWithTheUnsavedEdits_data();
+    void relistedPointOpensWithTheUnsavedEdits();
+    void relistedPointWithoutEditsOpensOnTheListedRecord();
+    void closedWindowLeavesItsEditsBehind();
+    void documentAndListWindowShareTheEdits_data();
+    void documentAndListWindowShareTheEdits();
+};
+
+void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits_data() {
+    QTest::addColumn<Relist>("command");
+    QTest::addColumn<bool>("byOpen");
+    QTest::newRow("Refresh, double-click") << Relist::Refresh << false;
+    QTest::newRow("Refresh, Open") << Relist::Refresh << true;
+    QTest::newRow("Delete of another point, double-click") << Relist::DeleteOfAnotherPoint << false;
+    QTest::newRow("Browse to the same folder, Open") << Relist::BrowseToTheSameFolder << true;
+}
+
+void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
+    QFETCH(Relist, command);
+    QFETCH(bool, byOpen);
+    OpenedBrowser opened;
+    opened.addSounding("12_2_a.vornu", soundingFile("Ratapiha", "12", "2"));
+    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = openFromTheList(opened, "12_3_a.vornu", byOpen);
+    QVERIFY(first);
+    typeInto(*first, 3, " + Liisa");
+    QVERIFY(first->isWindowModified());
+
+    relist(opened, command);
+    SoundingWindow* second = openFromTheList(opened, "12_3_a.vornu", byOpen);
+    QVERIFY(second && second != first);
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QCOMPARE(second->headerField(3)->text(), "Matti + Liisa");
+    QVERIFY(second->isWindowModified());
+    // The list keeps the record it made.
+    QVERIFY(opened.rows().rowTag(rowOf(opened, "12_3_a.vornu")) != first->oKairaus());
+
+    // Either window's Save writes what both show.
+    save(*second);
+    QCOMPARE(readBytes(path), soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
+    QVERIFY(!first->isWindowModified() && !second->isWindowModified());
+    typeInto(*second, 0, ", south");
+    save(*first);
+    QCOMPARE(readBytes(path), soundingFile("Ratapiha, south", "12", "3")
+                                  .replace("Matti", "Matti + Liisa"));
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheListedRecord() {
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = opened.openSoundingWindow(1);
+    QVERIFY(first);
+
+    relist(opened, Relist::Refresh);
+    SoundingWindow* second = opened.openSoundingWindow(1);
+    QVERIFY(second);
+    QCOMPARE(second->oKairaus(), opened.rows().rowTag(1));
+    QVERIFY(second->oKairaus() != first->oKairaus());
+}
+
+void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {
+    OpenedBrowser opened;
+    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = opened.openSoundingWindow(1);
+    QVERIFY(first);
+    typeInto(*first, 3, " + Liisa");
+    QVERIFY(first->close());
+
+    relist(opened, Relist::Refresh);
+    SoundingWindow* second = opened.openSoundingWindow(1);
+    QVERIFY(second);
+    QCOMPARE(second->oKairaus(), opened.rows().rowTag(1));
+    QCOMPARE(second->headerField(3)->text(), "Matti");
+    QVERIFY(!second->isWindowModified());
+}
+
+void ReopenedSoundingTest::documentAndListWindowShareTheEdits_data() {
+    QTest::addColumn<bool>("documentFirst");
+    QTest::newRow("the list's window edited, then the file handed over") << false;
+    QTest::newRow("the handed-over file edited, then the list's double-click") << true;
+}
+
+void ReopenedSoundingTest::documentAndListWindowShareTheEdits() {
+    QFETCH(bool, documentFirst);
+    OpenedBrowser opened;
+    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = documentFirst ? openDocument(path) : opened.openSoundingWindow(1);
+    QVERIFY(first);
+    typeInto(*first, 3, " + Liisa");
+
+    SoundingWindow* second = documentFirst ? opened.openSoundingWindow(1) : openDocument(path);
+    QVERIFY(second && second != first);
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QCOMPARE(second->headerField(3)->text(), "Matti + Liisa");
+    QVERIFY(second->isWindowModified());
+
+    save(*second);
+    QCOMPARE(readBytes(path), soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
+    QVERIFY(!first->isWindowModified());
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+QTEST_MAIN(ReopenedSoundingTest)
+#include "tst_reopenedsounding.moc"
