@@ -101,7 +101,7 @@ HttpReply HttpClient::send(const QNetworkRequest& base, const QByteArray* body,
     timeout.setSingleShot(true);
     // Never early: a time-out of n seconds ends a request only after n seconds without progress.
     timeout.setTimerType(Qt::PreciseTimer);
-    timeout.setInterval(seams::get<WebService>().secondLength() * timeoutSeconds);
+    timeout.setInterval(seams::get<WebService>().secondLength(url) * timeoutSeconds);
     const auto progress = [&timeout] { timeout.start(); };
     int failure = 0;
     const auto fail = [&](int code) {

@@ -91,8 +91,9 @@ public:
 // holds it.
 class SoundingOnDisk {
 public:
-    SoundingOnDisk(const TestSeams& seams, const QByteArray& bytes,
-                   const QString& name = QStringLiteral("7_1_a.vornu"))
+    inline static const QString usualName = QStringLiteral("7_1_a.vornu");
+
+    SoundingOnDisk(const TestSeams& seams, const QByteArray& bytes, const QString& name = usualName)
         : path(QDir(seams.folders.documentsFolder()).filePath(name)) {
         writeBytes(path, bytes);
         record->setFName(name);
@@ -116,6 +117,23 @@ public:
 
     QString path;
     KairausPtr record = std::make_shared<Kairaus>();
+};
+
+// The test's seams, and the deletion at its end of every window left open, while the seams are
+// still in place.
+struct SeamsAndCleanup {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+};
+
+// The start of a test on a sounding window: the test's seams, a sounding file in its Documents
+// folder read into a record, and a window opened on the record as the browser opens it.
+struct OpenedSoundingWindow : SeamsAndCleanup, SoundingOnDisk {
+    explicit OpenedSoundingWindow(const QByteArray& bytes, const QString& name = usualName)
+        : SoundingOnDisk(seams, bytes, name)
+        , window(openWindow()) {}
+
+    SoundingWindow* window;
 };
 
 // Timers run at a tenth of their designed interval.

@@ -147,83 +147,74 @@ private Q_SLOTS:
 };
 
 void SoundingCommandsTest::annotationsAreSavedIntoTheirColumnsAndReadBack() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(sixRows());
 
-    annotateFirstRow(*window);
-    window->syvyysPopup()->setCurrentIndex(2); // row 2
-    window->maalajiPopup()->setCurrentIndex(56);
-    window->kommenttiPopup()->setCurrentIndex(7);
-    window->syvyysPopup()->setCurrentIndex(3); // row 4
-    window->kommenttiPopup()->setCurrentIndex(1);
-    save(*window);
+    annotateFirstRow(*opened.window);
+    opened.window->syvyysPopup()->setCurrentIndex(2); // row 2
+    opened.window->maalajiPopup()->setCurrentIndex(56);
+    opened.window->kommenttiPopup()->setCurrentIndex(7);
+    opened.window->syvyysPopup()->setCurrentIndex(3); // row 4
+    opened.window->kommenttiPopup()->setCurrentIndex(1);
+    save(*opened.window);
 
     QByteArray expected = withRow(sixRows(), 0, firstRowAnnotated);
     expected = withRow(expected, 2, fixedDataLine(60, 2, true, 56, 7));
     expected = withRow(expected, 4, fixedDataLine(100, 2, true, 0, 1));
-    QCOMPARE(readBytes(sounding.path), expected);
-    QVERIFY(seams.messages.shown.isEmpty());
-    QVERIFY(!sounding.record->hasUnsavedEdits());
-    QVERIFY(!window->busyWheel()->isVisibleTo(window));
+    QCOMPARE(readBytes(opened.path), expected);
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+    QVERIFY(!opened.record->hasUnsavedEdits());
+    QVERIFY(!opened.window->busyWheel()->isVisibleTo(opened.window));
 
     Kairaus again;
-    again.localFile = sounding.path;
+    again.localFile = opened.path;
     QVERIFY(again.getFileLocal());
     QCOMPARE(again.idata2, QList<qint64>({1, 0, 56, 0, 0, 0}));
     QCOMPARE(again.idata3, QList<qint64>({3, 0, 7, 0, 1, 0}));
     QCOMPARE(again.tx[0], QStringLiteral("silty wet"));
-    QCOMPARE(again.dFilePart, sounding.record->dFilePart);
+    QCOMPARE(again.dFilePart, opened.record->dFilePart);
 
-    save(*window); // a second save writes the same bytes
-    QCOMPARE(readBytes(sounding.path), expected);
+    save(*opened.window); // a second save writes the same bytes
+    QCOMPARE(readBytes(opened.path), expected);
 }
 
 void SoundingCommandsTest::choosingARowLoadsItsAnnotation() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
     QByteArray bytes = withRow(sixRows(), 0, fixedDataLine(20, 2, true, 12, 4, "kivinen"));
     bytes = withRow(bytes, 2, fixedDataLine(60, 2, true, 12, 4));
-    SoundingOnDisk sounding(seams, bytes);
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(bytes);
 
-    window->syvyysPopup()->setCurrentIndex(1);
-    QCOMPARE(window->maalajiPopup()->currentIndex(), 12);
-    QCOMPARE(window->kommenttiPopup()->currentIndex(), 4);
-    QCOMPARE(window->syvyysText()->text(), QStringLiteral("kivinen"));
+    opened.window->syvyysPopup()->setCurrentIndex(1);
+    QCOMPARE(opened.window->maalajiPopup()->currentIndex(), 12);
+    QCOMPARE(opened.window->kommenttiPopup()->currentIndex(), 4);
+    QCOMPARE(opened.window->syvyysText()->text(), QStringLiteral("kivinen"));
     // A row with the same codes and an empty text: the user's next choice is stored, although
     // the load changed only the free text.
-    window->syvyysPopup()->setCurrentIndex(2);
-    QCOMPARE(window->syvyysText()->text(), QString());
-    window->maalajiPopup()->setCurrentIndex(3);
-    QCOMPARE(sounding.record->idata2[2], 3);
+    opened.window->syvyysPopup()->setCurrentIndex(2);
+    QCOMPARE(opened.window->syvyysText()->text(), QString());
+    opened.window->maalajiPopup()->setCurrentIndex(3);
+    QCOMPARE(opened.record->idata2[2], 3);
     // The heading empties the editor and stores nothing.
-    window->syvyysPopup()->setCurrentIndex(0);
-    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
-    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
-    QCOMPARE(window->syvyysText()->text(), QString());
-    QCOMPARE(sounding.record->idata2, QList<qint64>({12, 0, 3, 0, 0, 0}));
-    QCOMPARE(sounding.record->idata3, QList<qint64>({4, 0, 4, 0, 0, 0}));
-    QVERIFY(!window->syvyysText_Timer()->isActive());
+    opened.window->syvyysPopup()->setCurrentIndex(0);
+    QCOMPARE(opened.window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->syvyysText()->text(), QString());
+    QCOMPARE(opened.record->idata2, QList<qint64>({12, 0, 3, 0, 0, 0}));
+    QCOMPARE(opened.record->idata3, QList<qint64>({4, 0, 4, 0, 0, 0}));
+    QVERIFY(!opened.window->syvyysText_Timer()->isActive());
 }
 
 void SoundingCommandsTest::freeTextIsStoredASecondAfterTheLastKeystroke() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
+    OpenedSoundingWindow opened(sixRows());
     QuickTimers timers;
     const seams::Override<TimerIntervals> quick(timers);
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    window->syvyysPopup()->setCurrentIndex(1);
+    opened.window->syvyysPopup()->setCurrentIndex(1);
 
-    QTest::keyClicks(window->syvyysText(), "savinen");
-    QVERIFY(window->syvyysText_Timer()->isActive());
-    QCOMPARE(window->syvyysText_Timer()->interval(), 100);
-    QCOMPARE(sounding.record->tx[0], QString());
-    QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], QStringLiteral("savinen"), 30000);
-    QVERIFY(sounding.record->tekla.contains(QStringLiteral("HM savinen")));
-    QVERIFY(window->preview()->toPlainText().contains(QStringLiteral("HM savinen")));
+    QTest::keyClicks(opened.window->syvyysText(), "savinen");
+    QVERIFY(opened.window->syvyysText_Timer()->isActive());
+    QCOMPARE(opened.window->syvyysText_Timer()->interval(), 100);
+    QCOMPARE(opened.record->tx[0], QString());
+    QTRY_COMPARE_WITH_TIMEOUT(opened.record->tx[0], QStringLiteral("savinen"), 30000);
+    QVERIFY(opened.record->tekla.contains(QStringLiteral("HM savinen")));
+    QVERIFY(opened.window->preview()->toPlainText().contains(QStringLiteral("HM savinen")));
 }
 
 void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst_data() {
@@ -236,129 +227,111 @@ void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst_data() {
 
 void SoundingCommandsTest::freeTextTypedJustNowIsStoredFirst() {
     QFETCH(QString, then);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    window->syvyysPopup()->setCurrentIndex(1);
-    QTest::keyClicks(window->syvyysText(), "hiekka");
-    QVERIFY(window->syvyysText_Timer()->isActive()); // a second has not passed
+    OpenedSoundingWindow opened(sixRows());
+    opened.window->syvyysPopup()->setCurrentIndex(1);
+    QTest::keyClicks(opened.window->syvyysText(), "hiekka");
+    QVERIFY(opened.window->syvyysText_Timer()->isActive()); // a second has not passed
 
     if (then == u"save")
-        save(*window);
+        save(*opened.window);
     else if (then == u"row")
-        window->syvyysPopup()->setCurrentIndex(2);
+        opened.window->syvyysPopup()->setCurrentIndex(2);
     else
-        SoundingOnDisk::activate(*window);
+        SoundingOnDisk::activate(*opened.window);
 
-    QCOMPARE(sounding.record->tx, QStringList({"hiekka", "", "", "", "", ""}));
-    QVERIFY(!window->syvyysText_Timer()->isActive());
-    const bool saved =
-        readBytes(sounding.path).contains(fixedDataLine(20, 2, true, 0, 0, "hiekka"));
+    QCOMPARE(opened.record->tx, QStringList({"hiekka", "", "", "", "", ""}));
+    QVERIFY(!opened.window->syvyysText_Timer()->isActive());
+    const bool saved = readBytes(opened.path).contains(fixedDataLine(20, 2, true, 0, 0, "hiekka"));
     QCOMPARE(saved, then == u"save");
-    QCOMPARE(sounding.record->hasUnsavedEdits(), then != u"save");
+    QCOMPARE(opened.record->hasUnsavedEdits(), then != u"save");
 }
 
 void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(sixRows());
     const QByteArray damaged = "Ratapiha\r\n4021\r\n17\r\n"; // too short to be a sounding
-    writeBytes(sounding.path, damaged);
-    SoundingOnDisk::activate(*window);
-    QVERIFY(!sounding.record->done());
-    QCOMPARE(window->headerField(0)->text(), QString());
+    writeBytes(opened.path, damaged);
+    SoundingOnDisk::activate(*opened.window);
+    QVERIFY(!opened.record->done());
+    QCOMPARE(opened.window->headerField(0)->text(), QString());
 
-    save(*window);
-    QCOMPARE(seams.messages.shown, QStringList{"The sounding is not complete and was not saved."});
-    QCOMPARE(readBytes(sounding.path), damaged);
-    QVERIFY(!window->busyWheel()->isVisibleTo(window));
+    save(*opened.window);
+    QCOMPARE(opened.seams.messages.shown,
+             QStringList{"The sounding is not complete and was not saved."});
+    QCOMPARE(readBytes(opened.path), damaged);
+    QVERIFY(!opened.window->busyWheel()->isVisibleTo(opened.window));
 }
 
 void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2, 20));
-    const QByteArray before = readBytes(sounding.path);
-    SoundingWindow* window = sounding.openWindow();
-    annotateFirstRow(*window);
+    const QByteArray before = fieldworkSounding(2, 20);
+    OpenedSoundingWindow opened(before);
+    annotateFirstRow(*opened.window);
 
     {
         const FileSizeLimit limit(before.size() / 2);
-        save(*window);
+        save(*opened.window);
     }
-    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
-    QCOMPARE(readBytes(sounding.path), before);
-    QCOMPARE(QDir(QFileInfo(sounding.path).path()).entryList(QDir::Files),
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(readBytes(opened.path), before);
+    QCOMPARE(QDir(QFileInfo(opened.path).path()).entryList(QDir::Files),
              QStringList{"7_1_a.vornu"});
-    QVERIFY(sounding.record->hasUnsavedEdits());
-    QVERIFY(!window->busyWheel()->isVisibleTo(window));
+    QVERIFY(opened.record->hasUnsavedEdits());
+    QVERIFY(!opened.window->busyWheel()->isVisibleTo(opened.window));
 
     // The message's closing activates the window: the annotation stays, and a later save
     // writes it.
-    SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->idata2[0], 1);
-    save(*window);
-    QCOMPARE(seams.messages.shown.size(), 1);
-    QVERIFY(readBytes(sounding.path).contains(firstRowAnnotated));
+    SoundingOnDisk::activate(*opened.window);
+    QCOMPARE(opened.record->idata2[0], 1);
+    save(*opened.window);
+    QCOMPARE(opened.seams.messages.shown.size(), 1);
+    QVERIFY(readBytes(opened.path).contains(firstRowAnnotated));
 }
 
 void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    annotateFirstRow(*window);
-    SoundingWindow* other = sounding.openWindow(); // a second window on the same record
+    OpenedSoundingWindow opened(sixRows());
+    annotateFirstRow(*opened.window);
+    SoundingWindow* other = opened.openWindow(); // a second window on the same record
 
-    SoundingOnDisk::activate(*window);
+    SoundingOnDisk::activate(*opened.window);
     SoundingOnDisk::activate(*other);
-    QCOMPARE(sounding.record->idata2[0], 1);
-    QCOMPARE(sounding.record->tx[0], QStringLiteral("silty wet"));
-    QCOMPARE(readBytes(sounding.path), sixRows());
+    QCOMPARE(opened.record->idata2[0], 1);
+    QCOMPARE(opened.record->tx[0], QStringLiteral("silty wet"));
+    QCOMPARE(readBytes(opened.path), sixRows());
 
     save(*other);
-    QCOMPARE(readBytes(sounding.path), withRow(sixRows(), 0, firstRowAnnotated));
+    QCOMPARE(readBytes(opened.path), withRow(sixRows(), 0, firstRowAnnotated));
 }
 
 // A window's file is unchanged, so its activation reads nothing; what another window on its
 // record changed meanwhile is shown all the same.
 void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    SoundingWindow* other = sounding.openWindow();
+    OpenedSoundingWindow opened(sixRows());
+    SoundingWindow* other = opened.openWindow();
 
-    QTest::keyClicks(window->headerField(3), " + JL");
+    QTest::keyClicks(opened.window->headerField(3), " + JL");
     SoundingOnDisk::activate(*other);
     QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV + JL"));
 
-    Q_EMIT window->refreshButton()->Action(); // the edit is dropped
+    Q_EMIT opened.window->refreshButton()->Action(); // the edit is dropped
     SoundingOnDisk::activate(*other);
     QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV"));
 }
 
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    QTest::keyClicks(window->headerField(0), " (edited)");
-    annotateFirstRow(*window);
+    OpenedSoundingWindow opened(sixRows());
+    QTest::keyClicks(opened.window->headerField(0), " (edited)");
+    annotateFirstRow(*opened.window);
 
-    Q_EMIT window->refreshButton()->Action();
-    QCOMPARE(window->headerField(0)->text(), fieldworkHeader[0]);
-    QCOMPARE(sounding.record->info[0], fieldworkHeader[0]);
-    QCOMPARE(sounding.record->idata2[0], 0);
-    QCOMPARE(sounding.record->tx[0], QString());
-    QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
-    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
-    QCOMPARE(window->syvyysText()->text(), QString());
-    QVERIFY(!sounding.record->hasUnsavedEdits());
-    QVERIFY(!window->busyWheel()->isVisibleTo(window));
-    QCOMPARE(readBytes(sounding.path), sixRows());
+    Q_EMIT opened.window->refreshButton()->Action();
+    QCOMPARE(opened.window->headerField(0)->text(), fieldworkHeader[0]);
+    QCOMPARE(opened.record->info[0], fieldworkHeader[0]);
+    QCOMPARE(opened.record->idata2[0], 0);
+    QCOMPARE(opened.record->tx[0], QString());
+    QCOMPARE(opened.window->syvyysPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->syvyysText()->text(), QString());
+    QVERIFY(!opened.record->hasUnsavedEdits());
+    QVERIFY(!opened.window->busyWheel()->isVisibleTo(opened.window));
+    QCOMPARE(readBytes(opened.path), sixRows());
 }
 
 void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle_data() {
@@ -375,69 +348,61 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle_data() {
 void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
     QFETCH(QString, command);
     QFETCH(QByteArray, fileAfter);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    SoundingWindow* other = sounding.openWindow();
-    QVERIFY(window->windowTitle().contains(QStringLiteral("[*]")));
-    QVERIFY(!window->isWindowModified() && !other->isWindowModified());
+    OpenedSoundingWindow opened(sixRows());
+    SoundingWindow* other = opened.openWindow();
+    QVERIFY(opened.window->windowTitle().contains(QStringLiteral("[*]")));
+    QVERIFY(!opened.window->isWindowModified() && !other->isWindowModified());
 
-    annotateFirstRow(*window);
-    window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QVERIFY(sounding.record->hasUnsavedEdits());
-    QVERIFY(window->isWindowModified());
+    annotateFirstRow(*opened.window);
+    opened.window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
+    QVERIFY(opened.record->hasUnsavedEdits());
+    QVERIFY(opened.window->isWindowModified());
     QVERIFY(other->isWindowModified());
-    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu*"));
+    QCOMPARE(opened.window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu*"));
 
     if (command == u"save")
-        save(*window);
+        save(*opened.window);
     else if (command == u"refresh")
-        Q_EMIT window->refreshButton()->Action();
+        Q_EMIT opened.window->refreshButton()->Action();
     else
-        Q_EMIT window->graph()->refreshButton()->Action();
-    QVERIFY(!sounding.record->hasUnsavedEdits());
-    QVERIFY(!window->isWindowModified());
+        Q_EMIT opened.window->graph()->refreshButton()->Action();
+    QVERIFY(!opened.record->hasUnsavedEdits());
+    QVERIFY(!opened.window->isWindowModified());
     QVERIFY(!other->isWindowModified());
-    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu"));
-    QCOMPARE(readBytes(sounding.path), fileAfter);
+    QCOMPARE(opened.window->windowHandle()->title(), QStringLiteral("Painokairaus   7_1_a.vornu"));
+    QCOMPARE(readBytes(opened.path), fileAfter);
 }
 
 void SoundingCommandsTest::windowReopenedAfterCloseWithoutSaveShowsTheMark() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    QPointer<SoundingWindow> closed = sounding.openWindow();
+    OpenedSoundingWindow opened(sixRows());
+    QPointer<SoundingWindow> closed = opened.window;
     QTest::keyClicks(closed->headerField(3), " + JL");
     Q_EMIT closed->closeButton()->Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closed);
 
-    SoundingWindow* reopened = sounding.openWindow();
+    SoundingWindow* reopened = opened.openWindow();
     SoundingOnDisk::activate(*reopened);
     QCOMPARE(reopened->headerField(3)->text(), QStringLiteral("MV + JL"));
     QVERIFY(reopened->isWindowModified());
-    QCOMPARE(readBytes(sounding.path), sixRows()); // the values are not in the file
+    QCOMPARE(readBytes(opened.path), sixRows()); // the values are not in the file
 }
 
 void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
+    OpenedSoundingWindow opened(sixRows());
     PdfPrintDialogs dialogs;
-    dialogs.pdfPath = QDir(seams.folders.root()).filePath(QStringLiteral("sounding.pdf"));
+    dialogs.pdfPath = QDir(opened.seams.folders.root()).filePath(QStringLiteral("sounding.pdf"));
     const seams::Override<PrintDialogs> printing(dialogs);
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    annotateFirstRow(*window);
-    window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QTest::keyClicks(window->headerField(0), " B");
+    annotateFirstRow(*opened.window);
+    opened.window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
+    QTest::keyClicks(opened.window->headerField(0), " B");
 
-    const QStringList preview = window->preview()->toPlainText().split(u'\n');
+    const QStringList preview = opened.window->preview()->toPlainText().split(u'\n');
     const qsizetype row = preview.indexOf(QRegularExpression(QStringLiteral("^ +\\.20 .* Gr$")));
     QVERIFY2(row > 0, qPrintable(preview.join(u"\n")));
     QCOMPARE(preview.mid(row + 1, 2), QStringList({"HM Kommentti_3", "HM silty_wet"}));
 
-    Q_EMIT window->printButton()->Action();
+    Q_EMIT opened.window->printButton()->Action();
     const QByteArray pdf = readBytes(dialogs.pdfPath);
     QVERIFY(pdf.startsWith("%PDF"));
     // The page draws no blanks; the printed lines follow each other.
@@ -449,27 +414,21 @@ void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
 }
 
 void SoundingCommandsTest::configShowsThePreferencesOnTheirTeklaTab() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(sixRows());
     prefWindow().Tabs()->setCurrentIndex(2);
 
-    Q_EMIT window->configButton()->Action();
+    Q_EMIT opened.window->configButton()->Action();
     QVERIFY(prefWindow().isVisible());
     QCOMPARE(prefWindow().Tabs()->currentIndex(), 1);
 }
 
 void SoundingCommandsTest::graphShowsTheGraphPage() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, sixRows());
-    SoundingWindow* window = sounding.openWindow();
-    window->syvyysPopup()->setCurrentIndex(1);
+    OpenedSoundingWindow opened(sixRows());
+    opened.window->syvyysPopup()->setCurrentIndex(1);
 
-    Q_EMIT window->graphButton()->Action();
-    QCOMPARE(window->pages()->currentWidget(), window->graphPage());
-    QCOMPARE(window->syvyysPopup()->currentIndex(), 1);
+    Q_EMIT opened.window->graphButton()->Action();
+    QCOMPARE(opened.window->pages()->currentWidget(), opened.window->graphPage());
+    QCOMPARE(opened.window->syvyysPopup()->currentIndex(), 1);
 }
 
 QTEST_MAIN(SoundingCommandsTest)

@@ -218,51 +218,47 @@ void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod_data() {
 void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QFETCH(int, method);
     QFETCH(QString, methodName);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(method));
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(fieldworkSounding(method));
     // What the user left in the editors goes with the refresh.
-    window->syvyysPopup()->setCurrentIndex(1);
+    opened.window->syvyysPopup()->setCurrentIndex(1);
 
-    window->paivita();
-    QCOMPARE(window->windowTitle(), methodName + QStringLiteral("   7_1_a.vornu[*]"));
+    opened.window->paivita();
+    QCOMPARE(opened.window->windowTitle(), methodName + QStringLiteral("   7_1_a.vornu[*]"));
     // Rows 0, 2 and 4 are flagged; 4 is the last listed row and comes once more, as the
     // sounding is finished; row 5, the last, is never listed.
-    QCOMPARE(popupTexts(window->syvyysPopup()),
+    QCOMPARE(popupTexts(opened.window->syvyysPopup()),
              QStringList({"Syvyys", ".20", ".60", "1.00", "1.00"}));
     QList<QVariant> tags;
-    for (int i = 0; i < window->syvyysPopup()->count(); ++i)
-        tags << window->syvyysPopup()->itemData(i);
+    for (int i = 0; i < opened.window->syvyysPopup()->count(); ++i)
+        tags << opened.window->syvyysPopup()->itemData(i);
     QCOMPARE(tags,
              QList<QVariant>({QVariant(), QVariant::fromValue(qsizetype(0)),
                               QVariant::fromValue(qsizetype(2)), QVariant::fromValue(qsizetype(4)),
                               QVariant::fromValue(qsizetype(4))}));
-    QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
-    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
-    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
-    QCOMPARE(window->syvyysText()->text(), QString());
+    QCOMPARE(opened.window->syvyysPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->syvyysText()->text(), QString());
 
-    QVERIFY(!sounding.record->tekla.isEmpty());
-    QCOMPARE(window->preview()->toPlainText(),
-             QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(!opened.record->tekla.isEmpty());
+    QCOMPARE(opened.window->preview()->toPlainText(),
+             QString(opened.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (int line = 0; line < SoundingWindow::headerRows; ++line)
-        QCOMPARE(window->headerField(line)->text(), fieldworkHeader[line]);
-    QCOMPARE(window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
-    QCOMPARE(window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
+        QCOMPARE(opened.window->headerField(line)->text(), fieldworkHeader[line]);
+    QCOMPARE(opened.window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
+    QCOMPARE(opened.window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
     // Showing the record stored nothing in it.
-    QVERIFY(!sounding.record->hasUnsavedEdits());
-    QCOMPARE(readBytes(sounding.path), fieldworkSounding(method));
+    QVERIFY(!opened.record->hasUnsavedEdits());
+    QCOMPARE(readBytes(opened.path), fieldworkSounding(method));
 }
 
 void SoundingWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
-    SoundingWindow* window = sounding.openWindow();
-    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu"));
-    QTest::keyClicks(window->headerField(3), "X");
-    QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
+    OpenedSoundingWindow opened(fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
+    QCOMPARE(opened.window->windowHandle()->title(),
+             QStringLiteral("Painokairaus   7_[*]_a.vornu"));
+    QTest::keyClicks(opened.window->headerField(3), "X");
+    QCOMPARE(opened.window->windowHandle()->title(),
+             QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
 }
 
 void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data() {
@@ -276,48 +272,42 @@ void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord_data(
 void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
     QFETCH(bool, avattu);
     QFETCH(bool, previewRebuilt);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
-    sounding.record->avattu = avattu;
-    const QString before = sounding.record->tekla;
+    OpenedSoundingWindow opened(fieldworkSounding(2));
+    opened.record->avattu = avattu;
+    const QString before = opened.record->tekla;
 
-    QLineEdit* point = window->headerField(2);
+    QLineEdit* point = opened.window->headerField(2);
     point->selectAll();
     QTest::keyClicks(point, "88");
-    QCOMPARE(sounding.record->info[2], QStringLiteral("88"));
-    QVERIFY(sounding.record->hasUnsavedEdits());
-    QCOMPARE(sounding.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
-    QCOMPARE(sounding.record->tekla == before, !previewRebuilt);
-    QCOMPARE(window->preview()->toPlainText(),
-             QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(opened.record->info[2], QStringLiteral("88"));
+    QVERIFY(opened.record->hasUnsavedEdits());
+    QCOMPARE(opened.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
+    QCOMPARE(opened.record->tekla == before, !previewRebuilt);
+    QCOMPARE(opened.window->preview()->toPlainText(),
+             QString(opened.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void SoundingWindowTest::numberFieldsTakeDigitsOnly() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(fieldworkSounding(2));
 
-    QLineEdit* job = window->headerField(1);
+    QLineEdit* job = opened.window->headerField(1);
     job->clear();
     QTest::keyClicks(job, "12a3456789012345678");
     QCOMPARE(job->text(), QStringLiteral("1234567890123456"));
-    QLineEdit* startDepth = window->headerField(7);
+    QLineEdit* startDepth = opened.window->headerField(7);
     startDepth->clear();
     QTest::keyClicks(startDepth, "123456");
-    QCOMPARE(sounding.record->info[7], QStringLiteral("1234"));
-    QLineEdit* date = window->headerField(8);
+    QCOMPARE(opened.record->info[7], QStringLiteral("1234"));
+    QLineEdit* date = opened.window->headerField(8);
     date->clear();
     QTest::keyClicks(date, "15.6., klo 9");
-    QCOMPARE(sounding.record->info[8], QStringLiteral("15.6., klo 9"));
+    QCOMPARE(opened.record->info[8], QStringLiteral("15.6., klo 9"));
 
     // A text the program sets is shown and kept as it stands, letters and all.
-    sounding.record->info[1] = QStringLiteral("40-21b");
-    window->paivita();
+    opened.record->info[1] = QStringLiteral("40-21b");
+    opened.window->paivita();
     QCOMPARE(job->text(), QStringLiteral("40-21b"));
-    QCOMPARE(sounding.record->info[1], QStringLiteral("40-21b"));
+    QCOMPARE(opened.record->info[1], QStringLiteral("40-21b"));
 }
 
 void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
@@ -354,14 +344,11 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     QFETCH(int, backspaces);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, withHeaderLine(line, read));
-    SoundingWindow* window = sounding.openWindow();
-    QLineEdit* field = window->headerField(line);
+    OpenedSoundingWindow opened(withHeaderLine(line, read));
+    QLineEdit* field = opened.window->headerField(line);
     // A value read from the file is shown and kept as it is.
     QCOMPARE(field->text(), read);
-    QCOMPARE(sounding.record->info[line], read);
+    QCOMPARE(opened.record->info[line], read);
 
     field->end(false);
     for (int i = 0; i < std::abs(backspaces); ++i)
@@ -370,7 +357,7 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
         QTest::keySequence(field, QKeySequence::Undo);
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), stored);
-    QCOMPARE(sounding.record->info[line], stored);
+    QCOMPARE(opened.record->info[line], stored);
 }
 
 void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
@@ -390,13 +377,10 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     QFETCH(bool, freeText);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(fieldworkSounding(2));
     if (freeText)
-        window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QLineEdit* field = freeText ? window->syvyysText() : window->headerField(0);
+        opened.window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QLineEdit* field = freeText ? opened.window->syvyysText() : opened.window->headerField(0);
     field->clear();
     QGuiApplication::clipboard()->setText(pasted);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
@@ -404,9 +388,9 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     QTest::keySequence(field, QKeySequence::Paste);
     QCOMPARE(field->text(), shown);
     if (freeText)
-        QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], shown, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.record->tx[0], shown, 30000);
     else
-        QCOMPARE(sounding.record->info[0], shown);
+        QCOMPARE(opened.record->info[0], shown);
 }
 
 void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
@@ -422,20 +406,17 @@ void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
 void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
     QFETCH(QString, popup);
     QFETCH(bool, focused);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window, 30000));
-    window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QComboBox* turned = popupNamed(*window, popup);
+    OpenedSoundingWindow opened(fieldworkSounding(2));
+    QApplication::setActiveWindow(opened.window);
+    QVERIFY(QTest::qWaitForWindowActive(opened.window, 30000));
+    opened.window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QComboBox* turned = popupNamed(*opened.window, popup);
     if (focused) {
         turned->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(turned->hasFocus(), 30000);
     }
     const int before = turned->currentIndex();
-    const qint64 code = storedCode(*sounding.record, popup);
+    const qint64 code = storedCode(*opened.record, popup);
 
     // Two notches toward the user.
     const QPointF at = QRectF(turned->rect()).center();
@@ -444,8 +425,8 @@ void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus() {
     QApplication::sendEvent(turned, &wheel);
 
     QCOMPARE(turned->currentIndex() != before, focused);
-    QCOMPARE(storedCode(*sounding.record, popup) != code, focused);
-    QCOMPARE(sounding.record->hasUnsavedEdits(), focused);
+    QCOMPARE(storedCode(*opened.record, popup) != code, focused);
+    QCOMPARE(opened.record->hasUnsavedEdits(), focused);
     QCOMPARE(turned->hasFocus(), focused);
 }
 
@@ -464,16 +445,13 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QFETCH(QString, popup);
     QFETCH(qint64, before);
     QFETCH(qint64, chosen);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, codesWithoutEntries());
-    SoundingWindow* window = sounding.openWindow();
-    window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QComboBox* choice = popupNamed(*window, popup);
+    OpenedSoundingWindow opened(codesWithoutEntries());
+    opened.window->syvyysPopup()->setCurrentIndex(1); // the first data row
+    QComboBox* choice = popupNamed(*opened.window, popup);
     QCOMPARE(choice->currentIndex(), 0);
-    QCOMPARE(storedCode(*sounding.record, popup), before);
-    QVERIFY(!sounding.record->hasUnsavedEdits());
-    QVERIFY(!window->isWindowModified());
+    QCOMPARE(storedCode(*opened.record, popup), before);
+    QVERIFY(!opened.record->hasUnsavedEdits());
+    QVERIFY(!opened.window->isWindowModified());
 
     // The user opens the pop-up and takes its heading, the entry it shows.
     choice->showPopup();
@@ -482,10 +460,10 @@ void SoundingWindowTest::choosingTheHeadingForACodeWithoutAnEntryStoresZero() {
     QTest::keyClick(choice->view(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!choice->view()->isVisible(), 30000);
 
-    QCOMPARE(storedCode(*sounding.record, popup), chosen);
-    QVERIFY(sounding.record->hasUnsavedEdits());
-    QVERIFY(window->isWindowModified());
-    const QString line = sounding.record->dFilePart[0];
+    QCOMPARE(storedCode(*opened.record, popup), chosen);
+    QVERIFY(opened.record->hasUnsavedEdits());
+    QVERIFY(opened.window->isWindowModified());
+    const QString line = opened.record->dFilePart[0];
     QCOMPARE(line.split(u',').value(23), popup == u"maalajiPopup" ? "00" : "58");
     QCOMPARE(line.split(u',').value(24), popup == u"kommenttiPopup" ? "0" : "9");
 }
@@ -513,40 +491,34 @@ void SoundingWindowTest::startAndStopChoicesAreStoredAndPreviewed() {
     QFETCH(qint64, stored);
     QFETCH(QString, previewHas);
     QFETCH(QString, previewHasNot);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
-    QVERIFY(sounding.record->tekla.contains(previewHasNot));
+    OpenedSoundingWindow opened(fieldworkSounding(2));
+    QVERIFY(opened.record->tekla.contains(previewHasNot));
 
-    (stop ? window->lopetusPopup() : window->aloitusPopup())->setCurrentIndex(index);
-    QCOMPARE(stop ? sounding.record->aodata2() : sounding.record->aodata1, stored);
-    QVERIFY(sounding.record->hasUnsavedEdits());
-    QVERIFY(window->preview()->toPlainText().contains(previewHas));
-    QVERIFY(!window->preview()->toPlainText().contains(previewHasNot));
+    (stop ? opened.window->lopetusPopup() : opened.window->aloitusPopup())->setCurrentIndex(index);
+    QCOMPARE(stop ? opened.record->aodata2() : opened.record->aodata1, stored);
+    QVERIFY(opened.record->hasUnsavedEdits());
+    QVERIFY(opened.window->preview()->toPlainText().contains(previewHas));
+    QVERIFY(!opened.window->preview()->toPlainText().contains(previewHasNot));
 }
 
 void SoundingWindowTest::codesOutsideTheirTablesShowTheHeadingAndStoreNothing() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, codesWithoutEntries());
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(codesWithoutEntries());
 
-    QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
-    QCOMPARE(window->lopetusPopup()->currentIndex(), 0);
-    window->syvyysPopup()->setCurrentIndex(1); // row 0: soil 58, comment 9
-    QCOMPARE(window->maalajiPopup()->currentIndex(), 0);
-    QCOMPARE(window->kommenttiPopup()->currentIndex(), 0);
-    QCOMPARE(sounding.record->aodata1, 7);
-    QCOMPARE(sounding.record->aodata2(), -2);
-    QCOMPARE(sounding.record->idata2[0], 58);
-    QCOMPARE(sounding.record->idata3[0], 9);
-    QVERIFY(!sounding.record->hasUnsavedEdits());
+    QCOMPARE(opened.window->aloitusPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->lopetusPopup()->currentIndex(), 0);
+    opened.window->syvyysPopup()->setCurrentIndex(1); // row 0: soil 58, comment 9
+    QCOMPARE(opened.window->maalajiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->kommenttiPopup()->currentIndex(), 0);
+    QCOMPARE(opened.record->aodata1, 7);
+    QCOMPARE(opened.record->aodata2(), -2);
+    QCOMPARE(opened.record->idata2[0], 58);
+    QCOMPARE(opened.record->idata3[0], 9);
+    QVERIFY(!opened.record->hasUnsavedEdits());
 
     // Picking an entry stores it.
-    window->maalajiPopup()->setCurrentIndex(1);
-    QCOMPARE(sounding.record->idata2[0], 1);
-    QCOMPARE(sounding.record->idata3[0], 9);
+    opened.window->maalajiPopup()->setCurrentIndex(1);
+    QCOMPARE(opened.record->idata2[0], 1);
+    QCOMPARE(opened.record->idata3[0], 9);
 }
 
 void SoundingWindowTest::controlsFollowTheWindowsEdges_data() {
@@ -586,21 +558,18 @@ void SoundingWindowTest::controlsFollowTheWindowsEdges() {
     QFETCH(QRect, busyWheel);
     QFETCH(QRect, frame);
     QFETCH(QRect, preview);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(fieldworkSounding(2));
 
-    window->resize(size);
-    QCOMPARE(window->pages()->geometry(), QRect(QPoint(0, 0), size));
-    QCOMPARE(window->headerField(12)->geometry(), headerField);
-    QCOMPARE(window->syvyysPopup()->geometry(), depthPopup);
-    QCOMPARE(window->lopetusPopup()->geometry(), stopPopup);
-    QCOMPARE(window->saveButton()->geometry(), saveButton);
-    QCOMPARE(window->graphButton()->geometry(), graphButton);
-    QCOMPARE(window->busyWheel()->geometry(), busyWheel);
-    QCOMPARE(window->previewFrame()->geometry(), frame);
-    QCOMPARE(window->preview()->geometry(), preview);
+    opened.window->resize(size);
+    QCOMPARE(opened.window->pages()->geometry(), QRect(QPoint(0, 0), size));
+    QCOMPARE(opened.window->headerField(12)->geometry(), headerField);
+    QCOMPARE(opened.window->syvyysPopup()->geometry(), depthPopup);
+    QCOMPARE(opened.window->lopetusPopup()->geometry(), stopPopup);
+    QCOMPARE(opened.window->saveButton()->geometry(), saveButton);
+    QCOMPARE(opened.window->graphButton()->geometry(), graphButton);
+    QCOMPARE(opened.window->busyWheel()->geometry(), busyWheel);
+    QCOMPARE(opened.window->previewFrame()->geometry(), frame);
+    QCOMPARE(opened.window->preview()->geometry(), preview);
 }
 
 void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged_data() {
@@ -664,23 +633,21 @@ void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits_data() {
 void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
     QFETCH(bool, edited);
     QFETCH(QString, projectAfter);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    SoundingWindow* window = sounding.openWindow();
+    OpenedSoundingWindow opened(soundingFileBytes("As read first"));
 
     if (edited) {
-        window->headerField(0)->end(false);
-        QTest::keyClicks(window->headerField(0), "X");
+        opened.window->headerField(0)->end(false);
+        QTest::keyClicks(opened.window->headerField(0), "X");
     }
-    sounding.record->setFName(QStringLiteral("renamed.vornu"));
-    writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
-    SoundingOnDisk::activate(*window);
+    opened.record->setFName(QStringLiteral("renamed.vornu"));
+    writeBytes(opened.path, soundingFileBytes("Changed on disk"));
+    SoundingOnDisk::activate(*opened.window);
 
-    QCOMPARE(sounding.record->info[0], projectAfter);
-    QCOMPARE(window->headerField(0)->text(), projectAfter);
-    QCOMPARE(sounding.record->hasUnsavedEdits(), edited);
-    QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]"))); // refreshed
+    QCOMPARE(opened.record->info[0], projectAfter);
+    QCOMPARE(opened.window->headerField(0)->text(), projectAfter);
+    QCOMPARE(opened.record->hasUnsavedEdits(), edited);
+    // The title shows the new name: the window was refreshed.
+    QVERIFY(opened.window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]")));
 }
 
 void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSavedIt_data() {
@@ -703,51 +670,45 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
     QFETCH(QString, change);
     QFETCH(QByteArray, project);
     QFETCH(bool, read);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    SoundingWindow* window = sounding.openWindow();
-    SoundingOnDisk::activate(*window); // the platform's activation right after the showing
-    const std::filesystem::path file(QFile::encodeName(sounding.path).toStdString());
+    OpenedSoundingWindow opened(soundingFileBytes("As read first"));
+    SoundingOnDisk::activate(*opened.window); // the platform's activation right after the showing
+    const std::filesystem::path file(QFile::encodeName(opened.path).toStdString());
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
 
     if (change == u"save") {
-        QTest::keyClicks(window->headerField(0), "X");
-        Q_EMIT window->saveButton()->Action();
-        QCOMPARE(readBytes(sounding.path), soundingFileBytes(project));
+        QTest::keyClicks(opened.window->headerField(0), "X");
+        Q_EMIT opened.window->saveButton()->Action();
+        QCOMPARE(readBytes(opened.path), soundingFileBytes(project));
     } else if (change != u"none") {
-        writeBytes(sounding.path, soundingFileBytes(project));
+        writeBytes(opened.path, soundingFileBytes(project));
         std::filesystem::last_write_time(
             file, change == u"newer" ? modified + std::chrono::nanoseconds(1) : modified);
     }
-    const QString held = sounding.record->info[0];
-    sounding.record->info[3] = QStringLiteral("held in memory only");
-    SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
-    QCOMPARE(sounding.record->info[0], read ? QString::fromUtf8(project) : held);
-    QCOMPARE(window->headerField(0)->text(), sounding.record->info[0]);
+    const QString held = opened.record->info[0];
+    opened.record->info[3] = QStringLiteral("held in memory only");
+    SoundingOnDisk::activate(*opened.window);
+    QCOMPARE(opened.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
+    QCOMPARE(opened.record->info[0], read ? QString::fromUtf8(project) : held);
+    QCOMPARE(opened.window->headerField(0)->text(), opened.record->info[0]);
 
-    Q_EMIT window->refreshButton()->Action(); // Refresh always reads
-    QCOMPARE(sounding.record->info[3], QString());
-    QCOMPARE(sounding.record->info[0], QString::fromUtf8(project));
-    QCOMPARE(window->headerField(0)->text(), QString::fromUtf8(project));
-    QVERIFY(seams.messages.shown.isEmpty());
+    Q_EMIT opened.window->refreshButton()->Action(); // Refresh always reads
+    QCOMPARE(opened.record->info[3], QString());
+    QCOMPARE(opened.record->info[0], QString::fromUtf8(project));
+    QCOMPARE(opened.window->headerField(0)->text(), QString::fromUtf8(project));
+    QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
 void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, fieldworkSounding(2));
-    SoundingWindow* window = sounding.openWindow();
-    QVERIFY(QFile::remove(sounding.path));
+    OpenedSoundingWindow opened(fieldworkSounding(2));
+    QVERIFY(QFile::remove(opened.path));
 
-    SoundingOnDisk::activate(*window);
-    QVERIFY(seams.messages.shown.isEmpty());
-    QCOMPARE(window->headerField(0)->text(), QString());
-    QCOMPARE(window->syvyysPopup()->count(), 1);
-    QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
-    QCOMPARE(window->lopetusPopup()->currentIndex(), 6);
-    QVERIFY(!QFile::exists(sounding.path));
+    SoundingOnDisk::activate(*opened.window);
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+    QCOMPARE(opened.window->headerField(0)->text(), QString());
+    QCOMPARE(opened.window->syvyysPopup()->count(), 1);
+    QCOMPARE(opened.window->aloitusPopup()->currentIndex(), 0);
+    QCOMPARE(opened.window->lopetusPopup()->currentIndex(), 6);
+    QVERIFY(!QFile::exists(opened.path));
 }
 
 void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead_data() {
@@ -761,70 +722,63 @@ void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead_data() {
 // with the very size and modification time it had when it was read, the next activation reads it.
 void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
     QFETCH(bool, byTheWindow);
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
     const QByteArray bytes = soundingFileBytes("As read first");
-    SoundingOnDisk sounding(seams, bytes);
-    SoundingWindow* window = sounding.openWindow();
-    const std::filesystem::path file(QFile::encodeName(sounding.path).toStdString());
+    OpenedSoundingWindow opened(bytes);
+    const std::filesystem::path file(QFile::encodeName(opened.path).toStdString());
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
-    const std::optional<FileStamp> asRead = FileStamp::of(sounding.path);
+    const std::optional<FileStamp> asRead = FileStamp::of(opened.path);
     QVERIFY(asRead);
 
     // For a while a folder stands where the file was.
-    QVERIFY(QFile::remove(sounding.path));
-    QVERIFY(QDir().mkpath(sounding.path));
+    QVERIFY(QFile::remove(opened.path));
+    QVERIFY(QDir().mkpath(opened.path));
     if (byTheWindow) {
-        SoundingOnDisk::activate(*window);
-        SoundingOnDisk::activate(*window); // the closing message box's, which reads nothing
+        SoundingOnDisk::activate(*opened.window);
+        SoundingOnDisk::activate(*opened.window); // the closing message box's, which reads nothing
     } else {
-        QVERIFY(!sounding.record->getFileLocal());
+        QVERIFY(!opened.record->getFileLocal());
     }
-    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
-    QCOMPARE(sounding.record->info[0], QString()); // the failed read cleared the record
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(opened.record->info[0], QString()); // the failed read cleared the record
 
-    QVERIFY(QDir().rmdir(sounding.path));
-    writeBytes(sounding.path, bytes);
+    QVERIFY(QDir().rmdir(opened.path));
+    writeBytes(opened.path, bytes);
     std::filesystem::last_write_time(file, modified);
-    QCOMPARE(FileStamp::of(sounding.path), asRead);
+    QCOMPARE(FileStamp::of(opened.path), asRead);
 
-    SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[0], QStringLiteral("As read first"));
-    QCOMPARE(window->headerField(0)->text(), QStringLiteral("As read first"));
-    QCOMPARE(seams.messages.shown.size(), 1);
+    SoundingOnDisk::activate(*opened.window);
+    QCOMPARE(opened.record->info[0], QStringLiteral("As read first"));
+    QCOMPARE(opened.window->headerField(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(opened.seams.messages.shown.size(), 1);
 }
 
 void SoundingWindowTest::theErrorMessagesOwnActivationDoesNotReadAgain() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    SoundingWindow* window = sounding.openWindow();
-    QVERIFY(QFile::remove(sounding.path));
-    QVERIFY(QDir().mkpath(sounding.path)); // the file can no longer be read
+    OpenedSoundingWindow opened(soundingFileBytes("As read first"));
+    QVERIFY(QFile::remove(opened.path));
+    QVERIFY(QDir().mkpath(opened.path)); // the file can no longer be read
 
-    SoundingOnDisk::activate(*window);
-    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
-    SoundingOnDisk::activate(*window); // the closing message box gives the window back its focus
-    QCOMPARE(seams.messages.shown.size(), 1);
-    SoundingOnDisk::activate(*window); // the user's next activation reads again
-    QCOMPARE(seams.messages.shown.size(), 2);
+    SoundingOnDisk::activate(*opened.window);
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
+    // The closing message box gives the window back its focus.
+    SoundingOnDisk::activate(*opened.window);
+    QCOMPARE(opened.seams.messages.shown.size(), 1);
+    SoundingOnDisk::activate(*opened.window); // the user's next activation reads again
+    QCOMPARE(opened.seams.messages.shown.size(), 2);
 }
 
 void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
-    TestSeams seams;
-    WindowsCleanedUp cleanup;
-    SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
-    const QByteArray before = readBytes(sounding.path);
-    QPointer<SoundingWindow> window = sounding.openWindow();
+    const QByteArray before = soundingFileBytes("As read first");
+    OpenedSoundingWindow opened(before);
+    QPointer<SoundingWindow> window = opened.window;
     QTest::keyClicks(window->headerField(0), "X");
 
     Q_EMIT window->closeButton()->Action();
     QVERIFY(window); // not deleted inside its own handler
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-    QCOMPARE(readBytes(sounding.path), before);
-    QVERIFY(seams.messages.shown.isEmpty() && seams.messages.asked.isEmpty());
-    QVERIFY(sounding.record->info[0].endsWith(u'X')); // the record lives on
+    QCOMPARE(readBytes(opened.path), before);
+    QVERIFY(opened.seams.messages.shown.isEmpty() && opened.seams.messages.asked.isEmpty());
+    QVERIFY(opened.record->info[0].endsWith(u'X')); // the record lives on
 }
 
 QTEST_MAIN(SoundingWindowTest)

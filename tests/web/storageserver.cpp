@@ -12,6 +12,11 @@ namespace {
 
 const QByteArray scriptsPath = "/virude2/";
 
+// A request's path as it stands in its request line, by which its reply is found.
+QByteArray pathOf(const QUrl& url) {
+    return url.path(QUrl::FullyEncoded).toLatin1();
+}
+
 QByteArray statusLine(int status) {
     return "HTTP/1.1 " + QByteArray::number(status) + " Reply\r\n";
 }
@@ -124,10 +129,14 @@ void StorageServer::answer(const QByteArray& path, const Reply& reply) {
     replies.insert(scriptsPath + path, reply);
 }
 
+bool StorageServer::neverAnswers(const QUrl& url) const {
+    return replies.value(pathOf(url)).ending == Ending::Never;
+}
+
 bool StorageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     Request received;
     received.method = methodName(request.method());
-    received.path = request.url().path(QUrl::FullyEncoded).toLatin1();
+    received.path = pathOf(request.url());
     received.headers = request.headers();
     received.body = request.body();
     requests << received;
@@ -137,16 +146,13 @@ bool StorageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
 void StorageServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
-std::chrono::milliseconds TestWebService::secondLength() const {
-    if (answeredFirst > 0) {
-        --answeredFirst;
-        return longSecond;
-    }
-    return second;
+std::chrono::milliseconds TestWebService::secondLength(const QUrl& request) const {
+    return server.neverAnswers(request) ? shortSecond : second;
 }
 
 ServedStorage::ServedStorage()
-    : serviceOverride(service) {
+    : service(server)
+    , serviceOverride(service) {
     service.base = server.baseUrl();
 }
 

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QTcpServer>
+#include <QUrl>
 
 // A web storage on 127.0.0.1 for the tests, on Qt's HTTP server. It answers each path as it is
 // told (any other path with 404), keeps every request as it arrived, and counts the connections
@@ -53,6 +54,9 @@ public:
     void answer(const QByteArray& path, const Reply& reply);
     void answer(const QByteArray& path, const QByteArray& body) { answer(path, Reply{200, body}); }
 
+    // Whether a request to the address gets no reply at all.
+    bool neverAnswers(const QUrl& url) const;
+
     int connections() const { return counter.count; }
     QList<Request> requests;
 
@@ -76,25 +80,29 @@ private:
     QHash<QByteArray, Reply> replies;
 };
 
-// The storage's address and an account token for the tests. A request's time-out runs on long
-// seconds, so that no busy machine lets one pass while its reply is on the way (the shortest
-// time-out, 3 seconds, lasts half a minute). A test whose request is never answered makes them
-// short, and its time-out comes soon.
+// The storage's address and an account token for the tests. A request the storage answers runs
+// its time-out on long seconds, so that no busy machine lets one pass while its reply is on the
+// way (the shortest time-out, 3 seconds, lasts half a minute). A request the storage never
+// answers runs on short seconds, and its time-out comes soon.
 class TestWebService final : public WebService {
 public:
     static constexpr std::chrono::milliseconds longSecond{10000};
     static constexpr std::chrono::milliseconds shortSecond{100};
 
+    explicit TestWebService(const StorageServer& storage)
+        : server(storage) {}
+
     QString serviceBaseUrl() const override { return base; }
     QString accountToken() const override { return token; }
-    std::chrono::milliseconds secondLength() const override;
+    std::chrono::milliseconds secondLength(const QUrl& request) const override;
 
     QString base;
     QString token = QStringLiteral("tok");
+    // The second of the requests the storage answers.
     std::chrono::milliseconds second = longSecond;
-    // The next this many requests keep long seconds, whatever `second` says: those answered
-    // before the one that is not.
-    mutable int answeredFirst = 0;
+
+private:
+    const StorageServer& server;
 };
 
 // A storage server and the seam pointing at it, for the object's lifetime.

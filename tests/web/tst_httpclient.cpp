@@ -273,7 +273,6 @@ void HttpClientTest::refusedConnectionIsAFailure() {
 
 void HttpClientTest::waitTakesNoUserInputAndNoSecondRequest() {
     ServedStorage storage;
-    storage.service.second = TestWebService::shortSecond;
     storage.server.answer("list2.php", {200, "ok", 0, 1, 0, Ending::Never});
     HttpClient client;
     QPushButton button("Delete");
@@ -313,7 +312,7 @@ void HttpClientTest::nothingIsSentWithoutAnAccount() {
         QCOMPARE(web.download("12_3_a.vornu").errorCode, HttpClient::noServiceCode);
     }
     {
-        TestWebService service;
+        TestWebService service(server);
         service.base = server.baseUrl();
         service.token.clear();
         seams::Override<WebService> noAccount(service);

@@ -109,8 +109,6 @@ void SoundingExchangeTest::getInfo() {
     TestSeams seams;
     ServedStorage storage;
     storage.server.answer("getzinfo.php", reply);
-    if (reply.ending == Ending::Never)
-        storage.service.second = TestWebService::shortSecond; // its time-out comes soon
     HttpClient client;
     Kairaus record = soundingRecord("Old", "12_3_a.vornu");
     const auto before = record.info;
@@ -145,8 +143,6 @@ void SoundingExchangeTest::sendAllWeb() {
     TestSeams seams;
     ServedStorage storage;
     storage.server.answer("full.php", reply);
-    if (reply.ending == Ending::Never)
-        storage.service.second = TestWebService::shortSecond; // its time-out comes soon
     HttpClient client;
     const Kairaus record = soundingRecord("Ratapiha", "12_3_a.vornu");
 
@@ -286,15 +282,8 @@ void SoundingExchangeTest::getFile() {
     QFETCH(QList<QByteArray>, requested);
     TestSeams seams;
     ServedStorage storage;
-    for (const auto& [path, reply] : routes) {
+    for (const auto& [path, reply] : routes)
         storage.server.answer(path, reply);
-        // A reply that never comes is the last one asked for: its time-out comes soon, while the
-        // requests answered before it keep long seconds.
-        if (reply.ending == Ending::Never) {
-            storage.service.second = TestWebService::shortSecond;
-            storage.service.answeredFirst = int(requested.size()) - 1;
-        }
-    }
     HttpClient client;
     Kairaus record = soundingRecord("Before", name);
     record.setDone(false);
@@ -400,8 +389,6 @@ void SoundingExchangeTest::failedDownloadWritesNothing() {
     TestSeams seams;
     ServedStorage storage;
     storage.server.answer("tok/" + QUrl::toPercentEncoding(name), reply);
-    if (reply.ending == Ending::Never)
-        storage.service.second = TestWebService::shortSecond; // its time-out comes soon
     HttpClient client;
     const QString folder = seams.folders.root() + "/VornU_data";
     QDir().mkpath(folder);
@@ -503,8 +490,6 @@ void SoundingExchangeTest::saveStoredText() {
     TestSeams seams;
     ServedStorage storage;
     storage.server.answer("getfile.php", reply);
-    if (reply.ending == Ending::Never)
-        storage.service.second = TestWebService::shortSecond; // its time-out comes soon
     HttpClient client;
     const QString path = seams.folders.root() + "/chosen.vornu";
     writeBytes(path, "kept");

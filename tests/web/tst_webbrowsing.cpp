@@ -183,7 +183,6 @@ void WebBrowsingTest::listingThatTimesOutKeepsTheWebList() {
     openWebAndLocalJobs(opened, storage);
     const QList<KairausPtr> webList = opened.window().Kairaukset();
     storage.server.answer("list2.php", noReply);
-    storage.service.second = TestWebService::shortSecond;
 
     opened.window().getList();
     QCOMPARE(opened.seams.messages.shown, QStringList{"timeout"});
@@ -237,7 +236,6 @@ void WebBrowsingTest::webHeaderThatTimesOutEmptiesThePanel() {
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);
     storage.server.answer("getinfo.php", noReply);
-    storage.service.second = TestWebService::shortSecond;
     MainWindow& window = opened.window();
     window.listCellClick(4, 0, 30, 10); // the local point fills the panel
 
@@ -448,7 +446,6 @@ void WebBrowsingTest::deleteEndsAtATimeOut() {
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);
     storage.server.answer("delete.php", noReply);
-    storage.service.second = TestWebService::shortSecond;
     opened.select({1, 2, 4});
     const QStringList rowsBefore = listedRows(opened.window());
 
