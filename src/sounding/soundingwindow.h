@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/soiltypenames.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
 #include "widgets/busywheel.h"
@@ -39,7 +40,8 @@ public:
     static constexpr int startEntries = 7;
     static constexpr int stopEntries = 9;
     static constexpr int commentEntries = 8;
-    static constexpr int soilEntries = 57;
+    // The heading in the place of row 0, then every soil type the table names.
+    static constexpr int soilEntries = Kielet::namedSoilTypeRows;
 
     explicit SoundingWindow(QWidget* parent = nullptr);
 
