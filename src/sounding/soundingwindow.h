@@ -62,8 +62,9 @@ public:
     QWidget* graphPage() const { return mGraphSheet; }
     // The chart and its controls on the graph page.
     GraphPage* graph() const { return mGraph; }
-    QLabel* headerCaption(int index) const;
-    QLineEdit* headerField(int index) const;
+    // The caption and the field of a header line the window edits; none for another line.
+    QLabel* headerCaption(HeaderLine line) const;
+    QLineEdit* headerField(HeaderLine line) const;
     QComboBox* aloitusPopup() const { return mAloitusPopup; }
     QComboBox* lopetusPopup() const { return mLopetusPopup; }
     QFrame* previewFrame() const { return mPreviewFrame; }

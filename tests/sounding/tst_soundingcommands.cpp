@@ -268,7 +268,7 @@ void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
     writeBytes(sounding.path, damaged);
     SoundingOnDisk::activate(*window);
     QVERIFY(!sounding.record->done());
-    QCOMPARE(window->headerField(0)->text(), QString());
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), QString());
 
     save(*window);
     QCOMPARE(seams.messages.shown, QStringList{"The sounding is not complete and was not saved."});
@@ -331,13 +331,13 @@ void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated(
     SoundingWindow* window = sounding.openWindow();
     SoundingWindow* other = sounding.openWindow();
 
-    QTest::keyClicks(window->headerField(3), " + JL");
+    QTest::keyClicks(window->headerField(HeaderLine::User), " + JL");
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(other->headerField(HeaderLine::User)->text(), QStringLiteral("MV + JL"));
 
     Q_EMIT window->refreshButton()->Action(); // the edit is dropped
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV"));
+    QCOMPARE(other->headerField(HeaderLine::User)->text(), QStringLiteral("MV"));
 }
 
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
@@ -345,12 +345,12 @@ void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
     SoundingWindow* window = sounding.openWindow();
-    QTest::keyClicks(window->headerField(0), " (edited)");
+    QTest::keyClicks(window->headerField(HeaderLine::Project), " (edited)");
     annotateFirstRow(*window);
 
     Q_EMIT window->refreshButton()->Action();
-    QCOMPARE(window->headerField(0)->text(), fieldworkHeader[0]);
-    QCOMPARE(sounding.record->info[0], fieldworkHeader[0]);
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), fieldworkHeader[0]);
+    QCOMPARE(sounding.record->header(HeaderLine::Project), fieldworkHeader[0]);
     QCOMPARE(sounding.record->idata2[0], 0);
     QCOMPARE(sounding.record->tx[0], QString());
     QCOMPARE(window->syvyysPopup()->currentIndex(), 0);
@@ -408,14 +408,14 @@ void SoundingCommandsTest::windowReopenedAfterCloseWithoutSaveShowsTheMark() {
     WindowsCleanedUp cleanup;
     SoundingOnDisk sounding(seams, sixRows());
     QPointer<SoundingWindow> closed = sounding.openWindow();
-    QTest::keyClicks(closed->headerField(3), " + JL");
+    QTest::keyClicks(closed->headerField(HeaderLine::User), " + JL");
     Q_EMIT closed->closeButton()->Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closed);
 
     SoundingWindow* reopened = sounding.openWindow();
     SoundingOnDisk::activate(*reopened);
-    QCOMPARE(reopened->headerField(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(reopened->headerField(HeaderLine::User)->text(), QStringLiteral("MV + JL"));
     QVERIFY(reopened->isWindowModified());
     QCOMPARE(readBytes(sounding.path), sixRows()); // the values are not in the file
 }
@@ -430,7 +430,7 @@ void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
     SoundingWindow* window = sounding.openWindow();
     annotateFirstRow(*window);
     window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QTest::keyClicks(window->headerField(0), " B");
+    QTest::keyClicks(window->headerField(HeaderLine::Project), " B");
 
     const QStringList preview = window->preview()->toPlainText().split(u'\n');
     const qsizetype row = preview.indexOf(QRegularExpression(QStringLiteral("^ +\\.20 .* Gr$")));

@@ -132,7 +132,7 @@ void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
 
     // A pasted line end would split the header line in the file; commas are part of the text.
     QVERIFY(soundingedits::storeHeaderLine(record, 3, QStringLiteral("Aho,\r\nVirta ")));
-    QCOMPARE(record.info[3], QStringLiteral("Aho,Virta "));
+    QCOMPARE(record.header(HeaderLine::User), QStringLiteral("Aho,Virta "));
     QVERIFY(record.hasUnsavedEdits());
     QVERIFY(!soundingedits::storeHeaderLine(record, 13, QStringLiteral("not shown")));
     QCOMPARE(record.info[13], QString());

@@ -42,10 +42,10 @@ QComboBox* popupNamed(const SoundingWindow& window, const QString& name) {
     return window.maalajiPopup();
 }
 
-// The fieldwork sounding with header line `line` (1 to 12) read from the file as `text`.
-QByteArray withHeaderLine(int line, const QString& text) {
+// The fieldwork sounding with header line `line` read from the file as `text`.
+QByteArray withHeaderLine(HeaderLine line, const QString& text) {
     QList<QByteArray> lines = fieldworkSounding(2).split('\n');
-    lines[line] = text.toUtf8() + '\r';
+    lines[headerLineIndex(line)] = text.toUtf8() + '\r';
     return lines.join('\n');
 }
 
@@ -131,7 +131,7 @@ void SoundingWindowTest::madeHiddenAtItsDesignSize() {
     QCOMPARE(window->pages()->widget(1), window->graphPage());
     QVERIFY(!window->busyWheel()->isVisibleTo(window));
     QVERIFY(!window->syvyysText_Timer()->isActive());
-    QCOMPARE(window->headerCaption(12)->text(), QStringLiteral("Handler:"));
+    QCOMPARE(window->headerCaption(HeaderLine::Handler)->text(), QStringLiteral("Handler:"));
     QCOMPARE(window->graphButton()->Caption(), QStringLiteral("Graph"));
     QCOMPARE(window->syvyysText()->placeholderText(), QStringLiteral("Vapaa teksti"));
 }
@@ -247,7 +247,7 @@ void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QCOMPARE(window->preview()->toPlainText(),
              QString(sounding.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (int line = 0; line < SoundingWindow::headerRows; ++line)
-        QCOMPARE(window->headerField(line)->text(), fieldworkHeader[line]);
+        QCOMPARE(window->headerField(static_cast<HeaderLine>(line))->text(), fieldworkHeader[line]);
     QCOMPARE(window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
     QCOMPARE(window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
     // Showing the record stored nothing in it.
@@ -261,7 +261,7 @@ void SoundingWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
     SoundingOnDisk sounding(seams, fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
     SoundingWindow* window = sounding.openWindow();
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu"));
-    QTest::keyClicks(window->headerField(3), "X");
+    QTest::keyClicks(window->headerField(HeaderLine::User), "X");
     QCOMPARE(window->windowHandle()->title(), QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
 }
 
@@ -283,10 +283,10 @@ void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
     sounding.record->avattu = avattu;
     const QString before = sounding.record->tekla;
 
-    QLineEdit* point = window->headerField(2);
+    QLineEdit* point = window->headerField(HeaderLine::Point);
     point->selectAll();
     QTest::keyClicks(point, "88");
-    QCOMPARE(sounding.record->info[2], QStringLiteral("88"));
+    QCOMPARE(sounding.record->header(HeaderLine::Point), QStringLiteral("88"));
     QVERIFY(sounding.record->hasUnsavedEdits());
     QCOMPARE(sounding.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
     QCOMPARE(sounding.record->tekla == before, !previewRebuilt);
@@ -300,56 +300,58 @@ void SoundingWindowTest::numberFieldsTakeDigitsOnly() {
     SoundingOnDisk sounding(seams, fieldworkSounding(2));
     SoundingWindow* window = sounding.openWindow();
 
-    QLineEdit* job = window->headerField(1);
+    QLineEdit* job = window->headerField(HeaderLine::Job);
     job->clear();
     QTest::keyClicks(job, "12a3456789012345678");
     QCOMPARE(job->text(), QStringLiteral("1234567890123456"));
-    QLineEdit* startDepth = window->headerField(7);
+    QLineEdit* startDepth = window->headerField(HeaderLine::StartDepth);
     startDepth->clear();
     QTest::keyClicks(startDepth, "123456");
-    QCOMPARE(sounding.record->info[7], QStringLiteral("1234"));
-    QLineEdit* date = window->headerField(8);
+    QCOMPARE(sounding.record->header(HeaderLine::StartDepth), QStringLiteral("1234"));
+    QLineEdit* date = window->headerField(HeaderLine::Date);
     date->clear();
     QTest::keyClicks(date, "15.6., klo 9");
-    QCOMPARE(sounding.record->info[8], QStringLiteral("15.6., klo 9"));
+    QCOMPARE(sounding.record->header(HeaderLine::Date), QStringLiteral("15.6., klo 9"));
 
     // A text the program sets is shown and kept as it stands, letters and all.
-    sounding.record->info[1] = QStringLiteral("40-21b");
+    sounding.record->header(HeaderLine::Job) = QStringLiteral("40-21b");
     window->paivita();
     QCOMPARE(job->text(), QStringLiteral("40-21b"));
-    QCOMPARE(sounding.record->info[1], QStringLiteral("40-21b"));
+    QCOMPARE(sounding.record->header(HeaderLine::Job), QStringLiteral("40-21b"));
 }
 
 void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
-    QTest::addColumn<int>("line");
+    QTest::addColumn<HeaderLine>("line");
     QTest::addColumn<QString>("read");
     QTest::addColumn<int>("backspaces"); // below 0: undone after
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("job number, letters") << 1 << "47/1" << 0 << "ab"
+    QTest::newRow("job number, letters") << HeaderLine::Job << "47/1" << 0 << "ab"
                                          << "47/1";
-    QTest::newRow("job number, digits") << 1 << "47/1" << 0 << "5"
+    QTest::newRow("job number, digits") << HeaderLine::Job << "47/1" << 0 << "5"
                                         << "47/15";
-    QTest::newRow("job number, a removed character") << 1 << "47/1" << 2 << "/3"
+    QTest::newRow("job number, a removed character") << HeaderLine::Job << "47/1" << 2 << "/3"
                                                      << "473";
-    QTest::newRow("job number, a second one") << 1 << "47/1" << 0 << "/"
+    QTest::newRow("job number, a second one") << HeaderLine::Job << "47/1" << 0 << "/"
                                               << "47/1";
-    QTest::newRow("job number, a removed character undone") << 1 << "47/1" << -2 << "a"
-                                                            << "47/1";
-    QTest::newRow("start depth, letters") << 7 << "150cm" << 0 << "x"
+    QTest::newRow("job number, a removed character undone")
+        << HeaderLine::Job << "47/1" << -2 << "a"
+        << "47/1";
+    QTest::newRow("start depth, letters") << HeaderLine::StartDepth << "150cm" << 0 << "x"
                                           << "150cm";
-    QTest::newRow("start depth, a fifth digit") << 7 << "1500 cm" << 0 << "2"
+    QTest::newRow("start depth, a fifth digit") << HeaderLine::StartDepth << "1500 cm" << 0 << "2"
                                                 << "1500 cm";
-    QTest::newRow("machine number, seventeen digits read") << 9 << "12345678901234567" << 0 << "8"
-                                                           << "12345678901234567";
+    QTest::newRow("machine number, seventeen digits read")
+        << HeaderLine::MachineNumber << "12345678901234567" << 0 << "8"
+        << "12345678901234567";
     QTest::newRow("machine number, one of seventeen removed")
-        << 9 << "12345678901234567" << 1 << "8"
+        << HeaderLine::MachineNumber << "12345678901234567" << 1 << "8"
         << "1234567890123456";
 }
 
 void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
-    QFETCH(int, line);
+    QFETCH(HeaderLine, line);
     QFETCH(QString, read);
     QFETCH(int, backspaces);
     QFETCH(QString, typed);
@@ -361,7 +363,7 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     QLineEdit* field = window->headerField(line);
     // A value read from the file is shown and kept as it is.
     QCOMPARE(field->text(), read);
-    QCOMPARE(sounding.record->info[line], read);
+    QCOMPARE(sounding.record->header(line), read);
 
     field->end(false);
     for (int i = 0; i < std::abs(backspaces); ++i)
@@ -370,7 +372,7 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
         QTest::keySequence(field, QKeySequence::Undo);
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), stored);
-    QCOMPARE(sounding.record->info[line], stored);
+    QCOMPARE(sounding.record->header(line), stored);
 }
 
 void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
@@ -396,7 +398,7 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     SoundingWindow* window = sounding.openWindow();
     if (freeText)
         window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QLineEdit* field = freeText ? window->syvyysText() : window->headerField(0);
+    QLineEdit* field = freeText ? window->syvyysText() : window->headerField(HeaderLine::Project);
     field->clear();
     QGuiApplication::clipboard()->setText(pasted);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
@@ -406,7 +408,7 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     if (freeText)
         QTRY_COMPARE_WITH_TIMEOUT(sounding.record->tx[0], shown, 30000);
     else
-        QCOMPARE(sounding.record->info[0], shown);
+        QCOMPARE(sounding.record->header(HeaderLine::Project), shown);
 }
 
 void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
@@ -593,7 +595,7 @@ void SoundingWindowTest::controlsFollowTheWindowsEdges() {
 
     window->resize(size);
     QCOMPARE(window->pages()->geometry(), QRect(QPoint(0, 0), size));
-    QCOMPARE(window->headerField(12)->geometry(), headerField);
+    QCOMPARE(window->headerField(HeaderLine::Handler)->geometry(), headerField);
     QCOMPARE(window->syvyysPopup()->geometry(), depthPopup);
     QCOMPARE(window->lopetusPopup()->geometry(), stopPopup);
     QCOMPARE(window->saveButton()->geometry(), saveButton);
@@ -629,27 +631,28 @@ void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged() {
         sounding.record->localFile = sounding.path;
     }
     const QString heldOnly = QStringLiteral("held in memory only");
-    sounding.record->info[3] = heldOnly;
+    sounding.record->header(HeaderLine::User) = heldOnly;
     auto* window = new SoundingWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
-    QCOMPARE(window->headerField(0)->text(),
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(),
              readBefore ? QStringLiteral("As read first") : QString());
-    QCOMPARE(window->headerField(3)->text(), heldOnly);
+    QCOMPARE(window->headerField(HeaderLine::User)->text(), heldOnly);
 
     if (changed)
         writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
     const QString project =
         changed ? QStringLiteral("Changed on disk") : QStringLiteral("As read first");
-    QCOMPARE(sounding.record->info[3], read ? QString() : heldOnly);
-    QCOMPARE(sounding.record->info[0], project);
-    QCOMPARE(window->headerField(0)->text(), project);
-    QCOMPARE(window->headerField(3)->text(), sounding.record->info[3]);
+    QCOMPARE(sounding.record->header(HeaderLine::User), read ? QString() : heldOnly);
+    QCOMPARE(sounding.record->header(HeaderLine::Project), project);
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), project);
+    QCOMPARE(window->headerField(HeaderLine::User)->text(),
+             sounding.record->header(HeaderLine::User));
 
-    sounding.record->info[3] = heldOnly;
+    sounding.record->header(HeaderLine::User) = heldOnly;
     SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[3], heldOnly); // the file was read once
+    QCOMPARE(sounding.record->header(HeaderLine::User), heldOnly); // the file was read once
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
@@ -670,15 +673,15 @@ void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
     SoundingWindow* window = sounding.openWindow();
 
     if (edited) {
-        window->headerField(0)->end(false);
-        QTest::keyClicks(window->headerField(0), "X");
+        window->headerField(HeaderLine::Project)->end(false);
+        QTest::keyClicks(window->headerField(HeaderLine::Project), "X");
     }
     sounding.record->setFName(QStringLiteral("renamed.vornu"));
     writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     SoundingOnDisk::activate(*window);
 
-    QCOMPARE(sounding.record->info[0], projectAfter);
-    QCOMPARE(window->headerField(0)->text(), projectAfter);
+    QCOMPARE(sounding.record->header(HeaderLine::Project), projectAfter);
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), projectAfter);
     QCOMPARE(sounding.record->hasUnsavedEdits(), edited);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]"))); // refreshed
 }
@@ -712,7 +715,7 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
 
     if (change == u"save") {
-        QTest::keyClicks(window->headerField(0), "X");
+        QTest::keyClicks(window->headerField(HeaderLine::Project), "X");
         Q_EMIT window->saveButton()->Action();
         QCOMPARE(readBytes(sounding.path), soundingFileBytes(project));
     } else if (change != u"none") {
@@ -720,17 +723,20 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
         std::filesystem::last_write_time(
             file, change == u"newer" ? modified + std::chrono::nanoseconds(1) : modified);
     }
-    const QString held = sounding.record->info[0];
-    sounding.record->info[3] = QStringLiteral("held in memory only");
+    const QString held = sounding.record->header(HeaderLine::Project);
+    sounding.record->header(HeaderLine::User) = QStringLiteral("held in memory only");
     SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
-    QCOMPARE(sounding.record->info[0], read ? QString::fromUtf8(project) : held);
-    QCOMPARE(window->headerField(0)->text(), sounding.record->info[0]);
+    QCOMPARE(sounding.record->header(HeaderLine::User),
+             read ? QString() : QStringLiteral("held in memory only"));
+    QCOMPARE(sounding.record->header(HeaderLine::Project),
+             read ? QString::fromUtf8(project) : held);
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(),
+             sounding.record->header(HeaderLine::Project));
 
     Q_EMIT window->refreshButton()->Action(); // Refresh always reads
-    QCOMPARE(sounding.record->info[3], QString());
-    QCOMPARE(sounding.record->info[0], QString::fromUtf8(project));
-    QCOMPARE(window->headerField(0)->text(), QString::fromUtf8(project));
+    QCOMPARE(sounding.record->header(HeaderLine::User), QString());
+    QCOMPARE(sounding.record->header(HeaderLine::Project), QString::fromUtf8(project));
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), QString::fromUtf8(project));
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
@@ -743,7 +749,7 @@ void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
 
     SoundingOnDisk::activate(*window);
     QVERIFY(seams.messages.shown.isEmpty());
-    QCOMPARE(window->headerField(0)->text(), QString());
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), QString());
     QCOMPARE(window->syvyysPopup()->count(), 1);
     QCOMPARE(window->aloitusPopup()->currentIndex(), 0);
     QCOMPARE(window->lopetusPopup()->currentIndex(), 6);
@@ -781,7 +787,8 @@ void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
         QVERIFY(!sounding.record->getFileLocal());
     }
     QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
-    QCOMPARE(sounding.record->info[0], QString()); // the failed read cleared the record
+    QCOMPARE(sounding.record->header(HeaderLine::Project),
+             QString()); // the failed read cleared the record
 
     QVERIFY(QDir().rmdir(sounding.path));
     writeBytes(sounding.path, bytes);
@@ -789,8 +796,8 @@ void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
     QCOMPARE(FileStamp::of(sounding.path), asRead);
 
     SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[0], QStringLiteral("As read first"));
-    QCOMPARE(window->headerField(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(sounding.record->header(HeaderLine::Project), QStringLiteral("As read first"));
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), QStringLiteral("As read first"));
     QCOMPARE(seams.messages.shown.size(), 1);
 }
 
@@ -816,7 +823,7 @@ void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
     SoundingOnDisk sounding(seams, soundingFileBytes("As read first"));
     const QByteArray before = readBytes(sounding.path);
     QPointer<SoundingWindow> window = sounding.openWindow();
-    QTest::keyClicks(window->headerField(0), "X");
+    QTest::keyClicks(window->headerField(HeaderLine::Project), "X");
 
     Q_EMIT window->closeButton()->Action();
     QVERIFY(window); // not deleted inside its own handler
@@ -824,7 +831,7 @@ void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
     QVERIFY(!window);
     QCOMPARE(readBytes(sounding.path), before);
     QVERIFY(seams.messages.shown.isEmpty() && seams.messages.asked.isEmpty());
-    QVERIFY(sounding.record->info[0].endsWith(u'X')); // the record lives on
+    QVERIFY(sounding.record->header(HeaderLine::Project).endsWith(u'X')); // the record lives on
 }
 
 QTEST_MAIN(SoundingWindowTest)
