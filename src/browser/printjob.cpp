@@ -2,24 +2,30 @@
 
 #include "browser/soundingexport.h"
 
-#include <iterator>
+#include <array>
 
 namespace {
 
-// The header lines shown in the box: project, job, date, supervisor and handler.
-constexpr int boxHeaderLines[] = {0, 1, 8, 11, 12};
+// The header lines shown in the box, from the top.
+constexpr std::array boxLines{HeaderLine::Project, HeaderLine::Job, HeaderLine::Date,
+                              HeaderLine::Supervisor, HeaderLine::Handler};
 
 } // namespace
+
+QStringList boxHeaderLines(const Kairaus& record) {
+    QStringList lines;
+    for (const HeaderLine line : boxLines)
+        lines << record.header(line);
+    return lines;
+}
 
 PrintJob soundingPrintJob(const QList<KairausPtr>& soundings, const ExportSettings& settings,
                           const CodeTables& tables) {
     PrintJob job;
-    job.headerLines = QStringList(std::size(boxHeaderLines), QString());
+    job.headerLines = QStringList(boxLines.size(), QString());
     for (const KairausPtr& sounding : soundings) {
-        if (job.soundingTexts.isEmpty()) {
-            for (qsizetype i = 0; i < job.headerLines.size(); ++i)
-                job.headerLines[i] = sounding->info[boxHeaderLines[i]];
-        }
+        if (job.soundingTexts.isEmpty())
+            job.headerLines = boxHeaderLines(*sounding);
         job.soundingTexts << soundingexport::currentText(*sounding, settings, tables);
     }
     return job;

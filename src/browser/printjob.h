@@ -15,9 +15,13 @@ struct PrintJob {
     QStringList headerLines;
 };
 
-// The print job of the chosen soundings, in list order. The header lines (project, job, date,
-// supervisor, handler) are those of the first sounding as it is held before it is read. A
-// sounding without an export text is read from its file first; every text is built anew with the
-// given settings, so edits not saved yet are printed as they stand.
+// The header lines of the box on the first page as `record` holds them now: project, job, date,
+// supervisor and handler.
+QStringList boxHeaderLines(const Kairaus& record);
+
+// The print job of the chosen soundings, in list order. The box's header lines are those of the
+// first sounding as it is held before it is read. A sounding without an export text is read from
+// its file first; every text is built anew with the given settings, so edits not saved yet are
+// printed as they stand.
 PrintJob soundingPrintJob(const QList<KairausPtr>& soundings, const ExportSettings& settings,
                           const CodeTables& tables);

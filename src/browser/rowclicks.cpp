@@ -10,9 +10,10 @@ namespace {
 // Clicks at the left edge of a job row, up to this far in, are the list's own.
 constexpr int jobRowToggleEdge = 14;
 
-// The header line each value label of the header panel shows: project, job, point, user,
-// machine number, date.
-constexpr std::array<int, MainWindow::headerLines> panelLines{0, 1, 2, 3, 9, 8};
+// The header line each value label of the header panel shows.
+constexpr std::array<HeaderLine, MainWindow::headerLines> panelLines{
+    HeaderLine::Project, HeaderLine::Job,           HeaderLine::Point,
+    HeaderLine::User,    HeaderLine::MachineNumber, HeaderLine::Date};
 
 } // namespace
 
@@ -64,5 +65,5 @@ void MainWindow::showLocalHeader(int row) {
 
 void MainWindow::showHeader(const Kairaus& record) {
     for (int i = 0; i < headerLines; ++i)
-        infoLabels[i]->setText(record.info[panelLines[i]]);
+        infoLabels[i]->setText(record.header(panelLines[i]));
 }

@@ -9,6 +9,10 @@
 namespace Kielet {
 
 inline constexpr int soilTypeRows = 60;
+// The last rows of the table, 57 to 59, are spares: they name no soil type and are never offered.
+inline constexpr int spareSoilTypeRows = 3;
+// The rows that name a soil type, row 0 ("Not selected") among them: 0 to 56.
+inline constexpr int namedSoilTypeRows = soilTypeRows - spareSoilTypeRows;
 
 enum class SoilColumn { code = 0, name = 1 };
 

@@ -23,7 +23,7 @@ QString dateText(double negatedTime) {
 std::vector<Row> rows(const std::vector<wifimessages::LoggerFile>& files, double threshold) {
     std::vector<Row> listed;
     for (const wifimessages::LoggerFile& file : files) {
-        if (!(threshold > file.negatedTime))
+        if (!wifimessages::isNewerThan(file.negatedTime, threshold))
             continue;
         const QString name = wifimessages::fileNameOfPath(file.path);
         listed.push_back({file.negatedTime, name, dateText(file.negatedTime),
@@ -37,13 +37,13 @@ double markValue(const QString& mark) {
 }
 
 bool isNew(double negatedTime, const QString& mark) {
-    return negatedTime < markValue(mark);
+    return wifimessages::isNewerThan(negatedTime, markValue(mark));
 }
 
 QString movedMark(QString mark, const std::vector<double>& negatedTimes) {
     for (double negatedTime : negatedTimes) {
         const QString text = numbertext::plain(negatedTime);
-        if (markValue(text) < markValue(mark))
+        if (wifimessages::isNewerThan(markValue(text), markValue(mark)))
             mark = text;
     }
     return mark;

@@ -186,7 +186,8 @@ void WifiDownloadWindow::getList(double threshold) {
 }
 
 void WifiDownloadWindow::viewChosen(int index) {
-    getList(index == newView ? loggerfilelist::markValue(lasttime) : 0);
+    // The chosen view's button is checked by the time its click is reported.
+    getList(viewThreshold());
     EasyPrefs::SetPrefNumber(viewKey, index);
 }
 

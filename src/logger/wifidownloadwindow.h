@@ -66,7 +66,7 @@ public:
     void deleteSelected();
     // Select All.
     void selectAllFiles();
-    // The New/All choice: lists the files again and remembers the choice.
+    // The New/All choice, clicked on its button: lists the files again and remembers the choice.
     void viewChosen(int index);
 
 protected:

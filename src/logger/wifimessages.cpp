@@ -21,7 +21,7 @@ std::vector<LoggerFile> parseFileList(const QByteArray& payload) {
         files.push_back({-textrules::val(fields[0]), fields.value(1)});
     }
     std::stable_sort(files.begin(), files.end(), [](const LoggerFile& a, const LoggerFile& b) {
-        return a.negatedTime < b.negatedTime;
+        return isNewerThan(a.negatedTime, b.negatedTime);
     });
     return files;
 }

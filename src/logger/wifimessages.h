@@ -18,6 +18,11 @@ struct LoggerFile {
     QString path;           // the file's path on the logger
 };
 
+// Whether a file of the negated time `negatedTime` is strictly newer than one of `other`.
+constexpr bool isNewerThan(double negatedTime, double other) {
+    return negatedTime < other;
+}
+
 // A file the logger sent: its name as received and its bytes.
 struct ReceivedFile {
     QString name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filestamp.h"
+#include "record/headerline.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,11 @@ public:
     // Forces are held in kilonewtons; files and exports give them in kilograms.
     static constexpr double kilogramsPerKilonewton = 102;
 
-    // Header lines, kept verbatim: 0 project, 1 job, 2 point, 3 user, 4-6 X, Y, Z, 7 start depth
-    // (cm), 8 date, 9 machine number, 10 transcript, 11 supervisor, 12 handler, 13-19 unused.
+    // Header lines, kept verbatim in file order; what each holds is its HeaderLine.
     std::array<QString, headerLineCount> info;
+    // The header line that holds `line`.
+    QString& header(HeaderLine line) { return info[headerLineIndex(line)]; }
+    const QString& header(HeaderLine line) const { return info[headerLineIndex(line)]; }
 
     // Per-row lists, one entry per data row in file order; all always hold the same count.
     QList<double> syv; // depth in metres
@@ -57,7 +60,7 @@ public:
     // Whether the record holds its header lines, as far as its project name tells: a record that
     // the listing made holds none until it is read, nor does one whose project name is empty, so
     // such a record is read (again) before its header is used.
-    bool holdsHeader() const { return !info[0].isEmpty(); }
+    bool holdsHeader() const { return !header(HeaderLine::Project).isEmpty(); }
     // Whether the export text has been built; a record whose text has not is read before it is
     // exported.
     bool hasExportText() const { return !tekla.isEmpty(); }

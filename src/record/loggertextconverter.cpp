@@ -5,6 +5,7 @@
 #include "core/kielet.h"
 #include "core/seams.h"
 #include "core/textrules.h"
+#include "record/headerline.h"
 #include "record/kairaus.h"
 #include "record/loggerdataline.h"
 #include "record/newsoundingfile.h"
@@ -165,6 +166,7 @@ LoggerTextConverter::soundingText(QStringView record, const Marks& marks) {
         return std::nullopt;
     const QString& job = header[0];
     const QString& point = header[1];
+    const QString& day = header[2];
     const QString& month = header[3];
     const QString& machine = header[4];
     const QString& method = header[5];
@@ -172,10 +174,10 @@ LoggerTextConverter::soundingText(QStringView record, const Marks& marks) {
     SoundingText sounding;
     sounding.baseName = NewSoundingFile::baseName(job, point, machine);
     std::array<QString, Kairaus::headerLineCount> lines;
-    lines[1] = job;
-    lines[2] = point;
-    lines[8] = header[2] + month + vuosi(month); // day, month and year
-    lines[9] = machine;
+    lines[headerLineIndex(HeaderLine::Job)] = job;
+    lines[headerLineIndex(HeaderLine::Point)] = point;
+    lines[headerLineIndex(HeaderLine::Date)] = day + month + vuosi(month); // day, month and year
+    lines[headerLineIndex(HeaderLine::MachineNumber)] = machine;
     for (const QString& line : lines)
         sounding.text += line + lineEnd;
 

@@ -11,8 +11,8 @@
 // edits, so storing back what a refresh has just shown changes nothing.
 namespace soundingedits {
 
-// The number of header lines the window shows and edits.
-inline constexpr int editableHeaderLines = 13;
+// The number of header lines the window shows and edits: the project name to the handler.
+inline constexpr int editableHeaderLines = static_cast<int>(HeaderLine::Handler) + 1;
 
 // Stores a typed header text as header line `line` (0 to 12), kept as typed but for CR and LF,
 // which would split the line in the saved file. Commas stay.

@@ -101,12 +101,14 @@ SoundingWindow::SoundingWindow(QWidget* parent)
             &SoundingWindow::showPreview);
 }
 
-QLabel* SoundingWindow::headerCaption(int index) const {
-    return index >= 0 && index < headerRows ? mHeaderCaptions[index] : nullptr;
+QLabel* SoundingWindow::headerCaption(HeaderLine line) const {
+    const std::size_t row = headerLineIndex(line);
+    return row < mHeaderCaptions.size() ? mHeaderCaptions[row] : nullptr;
 }
 
-QLineEdit* SoundingWindow::headerField(int index) const {
-    return index >= 0 && index < headerRows ? mHeaderFields[index] : nullptr;
+QLineEdit* SoundingWindow::headerField(HeaderLine line) const {
+    const std::size_t row = headerLineIndex(line);
+    return row < mHeaderFields.size() ? mHeaderFields[row] : nullptr;
 }
 
 void SoundingWindow::Event_Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/soiltypenames.h"
 #include "record/kairaus.h"
 #include "sounding/soundingedits.h"
 #include "widgets/busywheel.h"
@@ -39,7 +40,8 @@ public:
     static constexpr int startEntries = 7;
     static constexpr int stopEntries = 9;
     static constexpr int commentEntries = 8;
-    static constexpr int soilEntries = 57;
+    // The heading in the place of row 0, then every soil type the table names.
+    static constexpr int soilEntries = Kielet::namedSoilTypeRows;
 
     explicit SoundingWindow(QWidget* parent = nullptr);
 
@@ -60,8 +62,9 @@ public:
     QWidget* graphPage() const { return mGraphSheet; }
     // The chart and its controls on the graph page.
     GraphPage* graph() const { return mGraph; }
-    QLabel* headerCaption(int index) const;
-    QLineEdit* headerField(int index) const;
+    // The caption and the field of a header line the window edits; none for another line.
+    QLabel* headerCaption(HeaderLine line) const;
+    QLineEdit* headerField(HeaderLine line) const;
     QComboBox* aloitusPopup() const { return mAloitusPopup; }
     QComboBox* lopetusPopup() const { return mLopetusPopup; }
     QFrame* previewFrame() const { return mPreviewFrame; }

@@ -2,6 +2,7 @@
 // switches.
 
 #include "browser/mainwindow.h"
+#include "browser/printjob.h"
 #include "browser/textprinter.h"
 #include "core/kielet.h"
 #include "core/messages.h"
@@ -54,8 +55,7 @@ void SoundingWindow::printPreview() {
         return;
     const Kairaus& record = *moKairaus;
     // The text the preview shows, and the header lines as the record holds them now.
-    printWithDialogs(record.tekla, {record.info[0], record.info[1], record.info[8], record.info[11],
-                                    record.info[12]});
+    printWithDialogs(record.tekla, boxHeaderLines(record));
 }
 
 void SoundingWindow::showPreferences() {

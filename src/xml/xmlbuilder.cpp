@@ -10,7 +10,7 @@ QDomDocument soundingDocument(const Kairaus& record) {
     QDomElement root = document.appendChild(document.createElement(QStringLiteral("VornU")))
                            .toElement();
     QDomElement job = root.appendChild(document.createElement(QStringLiteral("Job"))).toElement();
-    job.setAttribute(QStringLiteral("jobnumber"), record.info[1]);
+    job.setAttribute(QStringLiteral("jobnumber"), record.header(HeaderLine::Job));
     return document;
 }
 

@@ -70,7 +70,7 @@ void StartupTest::handingOverAFile() {
     QVERIFY(window->isVisible());
     QCOMPARE(window->oKairaus()->fName(), QStringLiteral("3_2_handed.vornu"));
     QCOMPARE(window->oKairaus()->localFile, path);
-    QCOMPARE(window->oKairaus()->info[0], QStringLiteral("North side"));
+    QCOMPARE(window->oKairaus()->header(HeaderLine::Project), QStringLiteral("North side"));
 }
 
 void StartupTest::theSameFileTwiceGivesTwoWindows() {

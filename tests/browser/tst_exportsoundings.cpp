@@ -167,7 +167,7 @@ void ExportSoundingsTest::dialogOffersTheRememberedType() {
     QCOMPARE(rememberedFolder(), "none");
     QVERIFY(QDir(fixture.exports).isEmpty());
     QVERIFY(opened.seams.messages.shown.isEmpty());
-    QVERIFY(opened.rows().rowTag(1)->info[0].isEmpty());
+    QVERIFY(opened.rows().rowTag(1)->header(HeaderLine::Project).isEmpty());
 }
 
 void ExportSoundingsTest::endingOfTheNameDecidesTheContent_data() {
@@ -204,7 +204,8 @@ void ExportSoundingsTest::endingOfTheNameDecidesTheContent() {
     QCOMPARE(rememberedType(), ending);
     if (content == "empty") {
         QCOMPARE(fixture.exported(name), QByteArray());
-        QVERIFY(fixture.opened.rows().rowTag(1)->info[0].isEmpty()); // nothing was read
+        // Nothing was read.
+        QVERIFY(fixture.opened.rows().rowTag(1)->header(HeaderLine::Project).isEmpty());
     } else {
         QCOMPARE(fixture.exported(name),
                  content == "tekla" ? fixture.expectedTekla() : fixture.expectedRaw());
@@ -240,7 +241,7 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     opened.rows().setExpanded(0, true);
     SoundingWindow* window = opened.openSoundingWindow(1);
     QVERIFY(window);
-    QTest::keyClicks(window->headerField(3), " + Liisa");
+    QTest::keyClicks(window->headerField(HeaderLine::User), " + Liisa");
     const KairausPtr record = opened.rows().rowTag(1);
     QVERIFY(record->hasUnsavedEdits());
     QVERIFY(record->tekla.isEmpty());
@@ -251,9 +252,9 @@ void ExportSoundingsTest::unsavedEditsAreExportedAsHeld() {
     QCOMPARE(opened.seams.messages.shown, QStringList{"Saved"});
     const QByteArray edited = QByteArray(file).replace("Matti", "Matti + Liisa");
     QCOMPARE(readBytes(path), (raw ? edited : QByteArray()) + emptyLine + emptyLine);
-    QCOMPARE(record->info[3], "Matti + Liisa");
+    QCOMPARE(record->header(HeaderLine::User), "Matti + Liisa");
     QVERIFY(record->hasUnsavedEdits());
-    QCOMPARE(window->headerField(3)->text(), "Matti + Liisa");
+    QCOMPARE(window->headerField(HeaderLine::User)->text(), "Matti + Liisa");
 }
 
 void ExportSoundingsTest::failedWriteLeavesNothingPartial_data() {

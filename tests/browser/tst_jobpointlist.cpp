@@ -186,7 +186,7 @@ void JobPointListTest::listingReadsNoSoundingAndSharesItsRecords() {
     QCOMPARE(records[0]->tyonumero, "2");
     QCOMPARE(records[0]->pistenumero, "1");
     for (const KairausPtr& record : records) {
-        QVERIFY(record->info[0].isEmpty());
+        QVERIFY(record->header(HeaderLine::Project).isEmpty());
         QCOMPARE(record->rowCount(), 0);
     }
 

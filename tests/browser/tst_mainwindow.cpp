@@ -102,7 +102,7 @@ void MainWindowTest::openingListsTheDataFolderByJob() {
     QCOMPARE(window.lKairaukset().size(), 8);
     QVERIFY(window.Kairaukset().isEmpty());
     for (const KairausPtr& record : window.lKairaukset())
-        QVERIFY(record->info[0].isEmpty()); // nothing was read
+        QVERIFY(record->header(HeaderLine::Project).isEmpty()); // nothing was read
 }
 
 void MainWindowTest::jobsExpandAndCollapseInTheList() {

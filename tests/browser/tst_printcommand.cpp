@@ -73,16 +73,16 @@ void PrintCommandTest::printKeepsUnsavedEdits() {
     opened.rows().setExpanded(0, true);
     SoundingWindow* window = opened.openSoundingWindow(1);
     QVERIFY(window);
-    QTest::keyClicks(window->headerField(11), "K. Aho");
+    QTest::keyClicks(window->headerField(HeaderLine::Supervisor), "K. Aho");
     const KairausPtr record = opened.rows().rowTag(1);
     QVERIFY(record->hasUnsavedEdits());
     QVERIFY(record->tekla.isEmpty());
 
     Q_EMIT opened.window().printButton()->Action();
     QCOMPARE(dialogs.shown, 2);
-    QCOMPARE(record->info[11], "K. Aho");
+    QCOMPARE(record->header(HeaderLine::Supervisor), "K. Aho");
     QVERIFY(record->hasUnsavedEdits());
-    QCOMPARE(window->headerField(11)->text(), "K. Aho");
+    QCOMPARE(window->headerField(HeaderLine::Supervisor)->text(), "K. Aho");
     QCOMPARE(readBytes(path), soundingFileOfOneRow("Ratapiha", "12", "1"));
 }
 

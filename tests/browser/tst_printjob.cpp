@@ -54,7 +54,7 @@ void PrintJobTest::soundingsArePrintedInListOrderWithTheFirstOnesHeader() {
     const KairausPtr edited = soundingAt(folder.filePath("1_1.vornu"));
     QVERIFY(edited->getFileLocal());
     edited->tekla = QStringLiteral("built before");
-    edited->info[0] = QStringLiteral("Edited yard");
+    edited->header(HeaderLine::Project) = QStringLiteral("Edited yard");
     const KairausPtr unread = soundingAt(folder.filePath("1_2.vornu"));
 
     const PrintJob job = soundingPrintJob({edited, unread}, ExportSettings(), tables);

@@ -56,7 +56,7 @@ void save(SoundingWindow& window) {
     Q_EMIT window.saveButton()->Action();
 }
 
-void typeInto(SoundingWindow& window, int headerLine, const QString& text) {
+void typeInto(SoundingWindow& window, HeaderLine headerLine, const QString& text) {
     QTest::keyClicks(window.headerField(headerLine), text);
 }
 
@@ -96,14 +96,14 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
     opened.rows().setExpanded(0, true);
     SoundingWindow* first = openFromTheList(opened, "12_3_a.vornu", byOpen);
     QVERIFY(first);
-    typeInto(*first, 3, " + Liisa");
+    typeInto(*first, HeaderLine::User, " + Liisa");
     QVERIFY(first->isWindowModified());
 
     relist(opened, command);
     SoundingWindow* second = openFromTheList(opened, "12_3_a.vornu", byOpen);
     QVERIFY(second && second != first);
     QCOMPARE(second->oKairaus(), first->oKairaus());
-    QCOMPARE(second->headerField(3)->text(), "Matti + Liisa");
+    QCOMPARE(second->headerField(HeaderLine::User)->text(), "Matti + Liisa");
     QVERIFY(second->isWindowModified());
     // The list keeps the record it made.
     QVERIFY(opened.rows().rowTag(rowOf(opened, "12_3_a.vornu")) != first->oKairaus());
@@ -112,7 +112,7 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
     save(*second);
     QCOMPARE(readBytes(path), soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
     QVERIFY(!first->isWindowModified() && !second->isWindowModified());
-    typeInto(*second, 0, ", south");
+    typeInto(*second, HeaderLine::Project, ", south");
     save(*first);
     QCOMPARE(readBytes(path), soundingFile("Ratapiha, south", "12", "3")
                                   .replace("Matti", "Matti + Liisa"));
@@ -139,14 +139,14 @@ void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {
     opened.rows().setExpanded(0, true);
     SoundingWindow* first = opened.openSoundingWindow(1);
     QVERIFY(first);
-    typeInto(*first, 3, " + Liisa");
+    typeInto(*first, HeaderLine::User, " + Liisa");
     QVERIFY(first->close());
 
     relist(opened, Relist::Refresh);
     SoundingWindow* second = opened.openSoundingWindow(1);
     QVERIFY(second);
     QCOMPARE(second->oKairaus(), opened.rows().rowTag(1));
-    QCOMPARE(second->headerField(3)->text(), "Matti");
+    QCOMPARE(second->headerField(HeaderLine::User)->text(), "Matti");
     QVERIFY(!second->isWindowModified());
 }
 
@@ -163,12 +163,12 @@ void ReopenedSoundingTest::documentAndListWindowShareTheEdits() {
     opened.rows().setExpanded(0, true);
     SoundingWindow* first = documentFirst ? openDocument(path) : opened.openSoundingWindow(1);
     QVERIFY(first);
-    typeInto(*first, 3, " + Liisa");
+    typeInto(*first, HeaderLine::User, " + Liisa");
 
     SoundingWindow* second = documentFirst ? opened.openSoundingWindow(1) : openDocument(path);
     QVERIFY(second && second != first);
     QCOMPARE(second->oKairaus(), first->oKairaus());
-    QCOMPARE(second->headerField(3)->text(), "Matti + Liisa");
+    QCOMPARE(second->headerField(HeaderLine::User)->text(), "Matti + Liisa");
     QVERIFY(second->isWindowModified());
 
     save(*second);

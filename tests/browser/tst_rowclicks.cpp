@@ -51,7 +51,8 @@ void RowClicksTest::clickOnAPointShowsItsHeader() {
     QVERIFY(!window.listCellClick(1, 0, 30, 10));
     // Machine number (line 9) comes before the date (line 8).
     QCOMPARE(panelOf(window), (QStringList{"Ratapiha", "12", "3", "Matti", "V42", "12062026"}));
-    QCOMPARE(opened.rows().rowTag(1)->info[0], "Ratapiha"); // the row's record was read
+    // The row's record was read.
+    QCOMPARE(opened.rows().rowTag(1)->header(HeaderLine::Project), "Ratapiha");
     QVERIFY(!window.busyWheel()->isVisible());
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
@@ -76,7 +77,7 @@ void RowClicksTest::headerOfAPointIsReadOnce() {
     QCOMPARE(window.infoLabel(2)->text(), "44");
 
     // The panel shows the record held in memory, as a sounding window may have changed it.
-    opened.rows().rowTag(1)->info[3] = QStringLiteral("Liisa");
+    opened.rows().rowTag(1)->header(HeaderLine::User) = QStringLiteral("Liisa");
     window.listCellClick(1, 0, 30, 10);
     QCOMPARE(window.infoLabel(3)->text(), "Liisa");
 }
@@ -106,14 +107,14 @@ void RowClicksTest::clickKeepsTheUnsavedEditsOfTheOpenWindow() {
     window.listCellClick(1, 0, 30, 10);
     SoundingWindow* sounding = opened.openSoundingWindow(1);
     QVERIFY(sounding);
-    QTest::keyClicks(sounding->headerField(3), " + Liisa");
+    QTest::keyClicks(sounding->headerField(HeaderLine::User), " + Liisa");
 
     QVERIFY(!window.listCellClick(1, 0, 30, 10));
     const KairausPtr record = opened.rows().rowTag(1);
-    QCOMPARE(record->info[3], "Matti + Liisa");
+    QCOMPARE(record->header(HeaderLine::User), "Matti + Liisa");
     QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(window.infoLabel(3)->text(), "Matti + Liisa");
-    QCOMPARE(sounding->headerField(3)->text(), "Matti + Liisa");
+    QCOMPARE(sounding->headerField(HeaderLine::User)->text(), "Matti + Liisa");
     QVERIFY(sounding->isWindowModified());
     QCOMPARE(readBytes(path), soundingFile("", "12", "4"));
 }
@@ -159,7 +160,7 @@ void RowClicksTest::markOfALocalPointDoesNothingWithoutWebAccess() {
 
     QVERIFY(!window.listCellClick(1, 1, 10, 10));
     QCOMPARE(panelOf(window), QStringList(MainWindow::headerLines));
-    QVERIFY(opened.rows().rowTag(1)->info[0].isEmpty()); // nothing was read
+    QVERIFY(opened.rows().rowTag(1)->header(HeaderLine::Project).isEmpty()); // nothing was read
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 

@@ -205,7 +205,7 @@ void KieletTest::soilTypeDefaults() {
     for (int row = 0; row < Kielet::soilTypeRows; ++row) {
         if (row != 1)
             QVERIFY2(soilCode(row).isEmpty(), qPrintable(QString::number(row)));
-        QCOMPARE(soilName(row).isEmpty(), row >= 57);
+        QCOMPARE(soilName(row).isEmpty(), row >= Kielet::namedSoilTypeRows);
     }
 }
 
@@ -257,7 +257,7 @@ void KieletTest::finnishSoilTypes() {
     QCOMPARE(soilName(45), QStringLiteral("Täyttö"));
     // Every offered soil type has a Finnish name; the three spare rows stay empty.
     for (int row = 0; row < Kielet::soilTypeRows; ++row)
-        QCOMPARE(soilName(row).isEmpty(), row >= 57);
+        QCOMPARE(soilName(row).isEmpty(), row >= Kielet::namedSoilTypeRows);
 }
 
 void KieletTest::untranslatedTextsFallBackToDefaults() {

@@ -52,13 +52,13 @@ inline void appendRow(Kairaus& record, const SoundingRow& row) {
 // at the specified depth.
 inline Kairaus sounding(qint64 method, const QList<SoundingRow>& rows) {
     Kairaus record;
-    record.info[0] = QStringLiteral("Koe kohde 1");
-    record.info[1] = QStringLiteral("1234");
-    record.info[2] = QStringLiteral("17");
-    record.info[3] = QStringLiteral("Matti");
-    record.info[7] = QStringLiteral("150");
-    record.info[8] = QStringLiteral("12062023");
-    record.info[9] = QStringLiteral("V42");
+    record.header(HeaderLine::Project) = QStringLiteral("Koe kohde 1");
+    record.header(HeaderLine::Job) = QStringLiteral("1234");
+    record.header(HeaderLine::Point) = QStringLiteral("17");
+    record.header(HeaderLine::User) = QStringLiteral("Matti");
+    record.header(HeaderLine::StartDepth) = QStringLiteral("150");
+    record.header(HeaderLine::Date) = QStringLiteral("12062023");
+    record.header(HeaderLine::MachineNumber) = QStringLiteral("V42");
     record.laji = method;
     record.aodata1 = 1;
     record.setAodata2(0);

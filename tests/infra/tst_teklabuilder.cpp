@@ -262,13 +262,13 @@ void TeklaBuilderTest::closingLine() {
 
 void TeklaBuilderTest::headerWithEveryLine() {
     Kairaus record = sounding(1, {{ExportRow{.syv = 1}, true}, {ExportRow{.syv = 2}, true}});
-    record.info[0] = QStringLiteral("Iso koe kohde");
-    record.info[3] = QStringLiteral("Pekka Virtanen");
-    record.info[4] = QStringLiteral("100.5");
-    record.info[5] = QStringLiteral("200.25");
-    record.info[6] = QStringLiteral("12.3");
-    record.info[10] = QStringLiteral("AB");
-    record.info[12] = QStringLiteral("Jussi");
+    record.header(HeaderLine::Project) = QStringLiteral("Iso koe kohde");
+    record.header(HeaderLine::User) = QStringLiteral("Pekka Virtanen");
+    record.header(HeaderLine::X) = QStringLiteral("100.5");
+    record.header(HeaderLine::Y) = QStringLiteral("200.25");
+    record.header(HeaderLine::Z) = QStringLiteral("12.3");
+    record.header(HeaderLine::Transcript) = QStringLiteral("AB");
+    record.header(HeaderLine::Handler) = QStringLiteral("Jussi");
     record.aodata1 = 6;
     record.setDone(false);
 
@@ -297,7 +297,7 @@ void TeklaBuilderTest::headerWithEveryLine() {
 }
 
 void TeklaBuilderTest::headerFields_data() {
-    QTest::addColumn<int>("line");
+    QTest::addColumn<HeaderLine>("line");
     QTest::addColumn<QString>("value");
     QTest::addColumn<qint64>("method");
     QTest::addColumn<qint64>("startCode");
@@ -305,47 +305,47 @@ void TeklaBuilderTest::headerFields_data() {
     QTest::addColumn<QStringList>("infra");
 
     QTest::newRow("method 0 has the empty code")
-        << 1 << "1234" << qint64(0) << qint64(1) << QStringList{"TT  0", "HM Suojaputken_läpi"}
-        << QStringList{"TT  - 17 - -"};
+        << HeaderLine::Job << "1234" << qint64(0) << qint64(1)
+        << QStringList{"TT  0", "HM Suojaputken_läpi"} << QStringList{"TT  - 17 - -"};
     QTest::newRow("method without a row")
-        << 1 << "1234" << qint64(9) << qint64(1) << QStringList{"TT  0", "HM Suojaputken_läpi"}
-        << QStringList{"TT  - 17 - -"};
-    QTest::newRow("no start code") << 1 << "1234" << qint64(2) << qint64(0)
+        << HeaderLine::Job << "1234" << qint64(9) << qint64(1)
+        << QStringList{"TT  0", "HM Suojaputken_läpi"} << QStringList{"TT  - 17 - -"};
+    QTest::newRow("no start code") << HeaderLine::Job << "1234" << qint64(2) << qint64(0)
                                    << QStringList{"AL    1.5"} << QStringList{"AL    1.5 - -"};
     QTest::newRow("empty start row")
-        << 1 << "1234" << qint64(2) << qint64(7) << QStringList{"AL    1.5", "HM "}
+        << HeaderLine::Job << "1234" << qint64(2) << qint64(7) << QStringList{"AL    1.5", "HM "}
         << QStringList{"AL    1.5 - -"};
     QTest::newRow("start code without a row")
-        << 1 << "1234" << qint64(2) << qint64(12) << QStringList{"AL    1.5", "HM "}
+        << HeaderLine::Job << "1234" << qint64(2) << qint64(12) << QStringList{"AL    1.5", "HM "}
         << QStringList{"AL    1.5 - -"};
     QTest::newRow("negative start code")
-        << 1 << "1234" << qint64(2) << qint64(-3) << QStringList{"AL    1.5"}
+        << HeaderLine::Job << "1234" << qint64(2) << qint64(-3) << QStringList{"AL    1.5"}
         << QStringList{"AL    1.5 - -"};
-    QTest::newRow("empty start depth") << 7 << "" << qint64(2) << qint64(0)
+    QTest::newRow("empty start depth") << HeaderLine::StartDepth << "" << qint64(2) << qint64(0)
                                        << QStringList{"AL   0.00"} << QStringList{"AL   0.00 - -"};
-    QTest::newRow("start depth 0") << 7 << "0" << qint64(2) << qint64(0) << QStringList{"AL   0.00"}
-                                   << QStringList{"AL   0.00 - -"};
-    QTest::newRow("whole metres") << 7 << "300" << qint64(2) << qint64(0)
+    QTest::newRow("start depth 0") << HeaderLine::StartDepth << "0" << qint64(2) << qint64(0)
+                                   << QStringList{"AL   0.00"} << QStringList{"AL   0.00 - -"};
+    QTest::newRow("whole metres") << HeaderLine::StartDepth << "300" << qint64(2) << qint64(0)
                                   << QStringList{"AL     3."} << QStringList{"AL     3. - -"};
     QTest::newRow("start depth as wide as its column")
-        << 7 << "1234567" << qint64(2) << qint64(0) << QStringList{"AL12345.67"}
-        << QStringList{"AL12345.67 - -"};
-    QTest::newRow("empty project")
-        << 0 << "" << qint64(2) << qint64(0) << QStringList{"TY 1234 "} << QStringList{"TY 1234 -"};
-    QTest::newRow("empty point") << 2 << "" << qint64(2) << qint64(0)
+        << HeaderLine::StartDepth << "1234567" << qint64(2) << qint64(0)
+        << QStringList{"AL12345.67"} << QStringList{"AL12345.67 - -"};
+    QTest::newRow("empty project") << HeaderLine::Project << "" << qint64(2) << qint64(0)
+                                   << QStringList{"TY 1234 "} << QStringList{"TY 1234 -"};
+    QTest::newRow("empty point") << HeaderLine::Point << "" << qint64(2) << qint64(0)
                                  << QStringList{"XY 0.0 0.0 +0.0 12062023 "}
                                  << QStringList{"TT PA - 0 - -", "XY 0.0 0.0 +0.0 12062023 -"};
-    QTest::newRow("empty date") << 8 << "" << qint64(2) << qint64(0)
+    QTest::newRow("empty date") << HeaderLine::Date << "" << qint64(2) << qint64(0)
                                 << QStringList{"TP ", "XY 0.0 0.0 +0.0  17"}
                                 << QStringList{"XY 0.0 0.0 +0.0 0 17"};
     QTest::newRow("elevation given")
-        << 6 << "-2.5" << qint64(2) << qint64(0) << QStringList{"XY 0.0 0.0 -2.5 12062023 17"}
-        << QStringList{"XY 0.0 0.0 -2.5 12062023 17"};
+        << HeaderLine::Z << "-2.5" << qint64(2) << qint64(0)
+        << QStringList{"XY 0.0 0.0 -2.5 12062023 17"} << QStringList{"XY 0.0 0.0 -2.5 12062023 17"};
 }
 
 // One header field or code at a time: the lines it changes must be in the header.
 void TeklaBuilderTest::headerFields() {
-    QFETCH(int, line);
+    QFETCH(HeaderLine, line);
     QFETCH(QString, value);
     QFETCH(qint64, method);
     QFETCH(qint64, startCode);
@@ -353,7 +353,7 @@ void TeklaBuilderTest::headerFields() {
     QFETCH(QStringList, infra);
 
     Kairaus record = sounding(method, {{ExportRow{.syv = 1}, true}, {ExportRow{.syv = 2}, true}});
-    record.info[line] = value;
+    record.header(line) = value;
     record.aodata1 = startCode;
     ExportSettings settings;
     for (const ExportLayout layout : {ExportLayout::Tekla, ExportLayout::Infra}) {

@@ -1,3 +1,4 @@
+#include "core/soiltypenames.h"
 #include "record/codetables.h"
 
 #include <QTest>
@@ -38,7 +39,7 @@ void CodeTablesTest::soilTypesFromTheLocalisedNames() {
     QCOMPARE(soils.text(56), "Concrete");
     for (qint64 row = 2; row < 60; ++row)
         QCOMPARE(soils.code(row), "");
-    for (qint64 row = 57; row < 60; ++row)
+    for (qint64 row = Kielet::namedSoilTypeRows; row < 60; ++row)
         QCOMPARE(soils.text(row), "");
     QCOMPARE(soils.code(60), "");
 }

@@ -46,7 +46,7 @@ void KairausTest::stopCodeZeroMeansSpecifiedDepth() {
 
 void KairausTest::newCleanEmptiesTheSoundingAndKeepsItsIdentity() {
     Kairaus record;
-    record.info[0] = QStringLiteral("project");
+    record.header(HeaderLine::Project) = QStringLiteral("project");
     record.info[19] = QStringLiteral("last");
     record.syv = {1.0};
     record.data12 = {2.0};
@@ -93,8 +93,8 @@ void KairausTest::rawDataLinesJoinWithLineEnds() {
 void KairausTest::holdersShareOneRecord() {
     const KairausPtr listRow = std::make_shared<Kairaus>();
     const KairausPtr window = listRow;
-    window->info[1] = QStringLiteral("1234");
-    QCOMPARE(listRow->info[1], QStringLiteral("1234"));
+    window->header(HeaderLine::Job) = QStringLiteral("1234");
+    QCOMPARE(listRow->header(HeaderLine::Job), QStringLiteral("1234"));
 }
 
 QTEST_GUILESS_MAIN(KairausTest)

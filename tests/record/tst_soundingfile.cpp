@@ -102,7 +102,7 @@ void SoundingFileTest::readWriteReadWriteKeepsTheBytes() {
     const KairausPtr record = readRecord(QStringLiteral("a.vornu"), original);
     QVERIFY(record->done());
     QCOMPARE(record->rowCount(), 2);
-    QCOMPARE(record->info[0], QStringLiteral("Project, north side"));
+    QCOMPARE(record->header(HeaderLine::Project), QStringLiteral("Project, north side"));
 
     QVERIFY(record->saveFileLocal());
     const QByteArray first = readBytes(record->localFile);
@@ -127,7 +127,7 @@ void SoundingFileTest::anyLineEndReadsAndIsWrittenAsCrLf() {
     other.replace(crlf, lineEnd);
     const KairausPtr record = readRecord(QStringLiteral("ends.vornu"), other);
     QCOMPARE(record->rowCount(), 2);
-    QCOMPARE(record->info[1], QStringLiteral("1234"));
+    QCOMPARE(record->header(HeaderLine::Job), QStringLiteral("1234"));
     QCOMPARE(record->aodata2(), 3);
     QVERIFY(record->saveFileLocal());
     QCOMPARE(readBytes(record->localFile), canonical);
@@ -310,7 +310,8 @@ void SoundingFileTest::failedReadClearsTheRecord() {
     QVERIFY(record->fileChangedSinceRead());
     QCOMPARE(record->rowCount(), 0);
     QVERIFY(record->syv.isEmpty() && record->tx.isEmpty());
-    QVERIFY(record->info[0].isEmpty() && record->info[1].isEmpty());
+    QVERIFY(record->header(HeaderLine::Project).isEmpty() &&
+            record->header(HeaderLine::Job).isEmpty());
     QCOMPARE(record->aodata1, 0);
     QCOMPARE(record->aodata2(), 6);
     QCOMPARE(record->laji, 2);
@@ -347,7 +348,8 @@ void SoundingFileTest::readFailingOnAnUnchangedFileLeavesNothingRead() {
 void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {
     const QByteArray original = header() + lines({dataLine(), "0,6"});
     const KairausPtr record = readRecord(QStringLiteral("kept.vornu"), original);
-    record->info[0] = QStringLiteral("A much longer project name that makes the file grow");
+    record->header(HeaderLine::Project) =
+        QStringLiteral("A much longer project name that makes the file grow");
     record->markEdited();
     {
         const FileSizeLimit limit(64);
@@ -403,8 +405,8 @@ void SoundingFileTest::latin1LineKeepsItsCharacters() {
     QByteArray bytes = header();
     bytes.replace("Project, north side", "M\xe4ki \xd6");
     const KairausPtr record = readRecord(QStringLiteral("latin1.vornu"), bytes);
-    QCOMPARE(record->info[0], QStringLiteral("M\u00e4ki \u00d6"));
-    QCOMPARE(record->info[1], QStringLiteral("1234"));
+    QCOMPARE(record->header(HeaderLine::Project), QStringLiteral("M\u00e4ki \u00d6"));
+    QCOMPARE(record->header(HeaderLine::Job), QStringLiteral("1234"));
     QVERIFY(record->saveFileLocal());
     QByteArray expected = header() + lines({"0,6"});
     expected.replace("Project, north side", "M\xc3\xa4ki \xc3\x96");
@@ -417,9 +419,9 @@ void SoundingFileTest::onlyTheFilesByteOrderMarkIsDropped() {
     saved.replace(crlf + "5" + crlf + crlf + crlf,
                   crlf + "5" + crlf + mark + "Ville" + crlf + mark + mark + "X" + crlf);
     const KairausPtr record = readRecord(QStringLiteral("marks.vornu"), mark + saved);
-    QCOMPARE(record->info[0], QStringLiteral("Project, north side"));
-    QCOMPARE(record->info[3], QStringLiteral("\uFEFFVille"));
-    QCOMPARE(record->info[4], QStringLiteral("\uFEFF\uFEFFX"));
+    QCOMPARE(record->header(HeaderLine::Project), QStringLiteral("Project, north side"));
+    QCOMPARE(record->header(HeaderLine::User), QStringLiteral("\uFEFFVille"));
+    QCOMPARE(record->header(HeaderLine::X), QStringLiteral("\uFEFF\uFEFFX"));
 
     QVERIFY(record->saveFileLocal());
     QCOMPARE(readBytes(record->localFile), saved);

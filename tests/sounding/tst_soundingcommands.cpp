@@ -252,7 +252,7 @@ void SoundingCommandsTest::saveAfterAFailedReadWritesNothing() {
     writeBytes(opened.path, damaged);
     SoundingOnDisk::activate(*opened.window);
     QVERIFY(!opened.record->done());
-    QCOMPARE(opened.window->headerField(0)->text(), QString());
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), QString());
 
     save(*opened.window);
     QCOMPARE(opened.seams.messages.shown,
@@ -307,23 +307,23 @@ void SoundingCommandsTest::anotherWindowOnTheRecordShowsItsChangesWhenActivated(
     OpenedSoundingWindow opened(sixRows());
     SoundingWindow* other = opened.openWindow();
 
-    QTest::keyClicks(opened.window->headerField(3), " + JL");
+    QTest::keyClicks(opened.window->headerField(HeaderLine::User), " + JL");
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(other->headerField(HeaderLine::User)->text(), QStringLiteral("MV + JL"));
 
     Q_EMIT opened.window->refreshButton()->Action(); // the edit is dropped
     SoundingOnDisk::activate(*other);
-    QCOMPARE(other->headerField(3)->text(), QStringLiteral("MV"));
+    QCOMPARE(other->headerField(HeaderLine::User)->text(), QStringLiteral("MV"));
 }
 
 void SoundingCommandsTest::refreshShowsTheFilesValuesAgain() {
     OpenedSoundingWindow opened(sixRows());
-    QTest::keyClicks(opened.window->headerField(0), " (edited)");
+    QTest::keyClicks(opened.window->headerField(HeaderLine::Project), " (edited)");
     annotateFirstRow(*opened.window);
 
     Q_EMIT opened.window->refreshButton()->Action();
-    QCOMPARE(opened.window->headerField(0)->text(), fieldworkHeader[0]);
-    QCOMPARE(opened.record->info[0], fieldworkHeader[0]);
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), fieldworkHeader[0]);
+    QCOMPARE(opened.record->header(HeaderLine::Project), fieldworkHeader[0]);
     QCOMPARE(opened.record->idata2[0], 0);
     QCOMPARE(opened.record->tx[0], QString());
     QCOMPARE(opened.window->syvyysPopup()->currentIndex(), 0);
@@ -376,14 +376,14 @@ void SoundingCommandsTest::unsavedEditsAreMarkedInEveryWindowTitle() {
 void SoundingCommandsTest::windowReopenedAfterCloseWithoutSaveShowsTheMark() {
     OpenedSoundingWindow opened(sixRows());
     QPointer<SoundingWindow> closed = opened.window;
-    QTest::keyClicks(closed->headerField(3), " + JL");
+    QTest::keyClicks(closed->headerField(HeaderLine::User), " + JL");
     Q_EMIT closed->closeButton()->Action();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closed);
 
     SoundingWindow* reopened = opened.openWindow();
     SoundingOnDisk::activate(*reopened);
-    QCOMPARE(reopened->headerField(3)->text(), QStringLiteral("MV + JL"));
+    QCOMPARE(reopened->headerField(HeaderLine::User)->text(), QStringLiteral("MV + JL"));
     QVERIFY(reopened->isWindowModified());
     QCOMPARE(readBytes(opened.path), sixRows()); // the values are not in the file
 }
@@ -395,7 +395,7 @@ void SoundingCommandsTest::previewAndPrintoutCarryTheAnnotation() {
     const seams::Override<PrintDialogs> printing(dialogs);
     annotateFirstRow(*opened.window);
     opened.window->syvyysPopup()->setCurrentIndex(0); // the free text is stored with the row change
-    QTest::keyClicks(opened.window->headerField(0), " B");
+    QTest::keyClicks(opened.window->headerField(HeaderLine::Project), " B");
 
     const QStringList preview = opened.window->preview()->toPlainText().split(u'\n');
     const qsizetype row = preview.indexOf(QRegularExpression(QStringLiteral("^ +\\.20 .* Gr$")));

@@ -132,15 +132,13 @@ void SoundingEditsTest::headerAndCodeStoresMarkOnlyARealChange() {
 
     // A pasted line end would split the header line in the file; commas are part of the text.
     QVERIFY(soundingedits::storeHeaderLine(record, 3, QStringLiteral("Aho,\r\nVirta ")));
-    QCOMPARE(record.info[3], QStringLiteral("Aho,Virta "));
+    QCOMPARE(record.header(HeaderLine::User), QStringLiteral("Aho,Virta "));
     QVERIFY(record.hasUnsavedEdits());
     QVERIFY(!soundingedits::storeHeaderLine(record, 13, QStringLiteral("not shown")));
     QCOMPARE(record.info[13], QString());
 }
 
 void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
-    constexpr int soilEntries = 57;
-    constexpr int startEntries = 7;
     // Read with soil code 58 in row 1 and start code 8, which have no entries.
     QByteArray bytes = fieldworkSounding(2, 3);
     bytes.replace(fixedDataLine(40, 2, false, 0, 0), fixedDataLine(40, 2, false, 58, 0));
@@ -150,15 +148,15 @@ void SoundingEditsTest::codeWithoutAnEntryIsKeptUntilAnotherIsChosen() {
     QCOMPARE(record.aodata1, 8);
 
     // The pop-ups show their headings for these codes: showing the heading keeps them.
-    QVERIFY(!soundingedits::chooseSoilCode(record, 1, 0, soilEntries));
-    QVERIFY(!soundingedits::chooseStartCode(record, 0, startEntries));
+    QVERIFY(!soundingedits::chooseSoilCode(record, 1, 0, SoundingWindow::soilEntries));
+    QVERIFY(!soundingedits::chooseStartCode(record, 0, SoundingWindow::startEntries));
     QCOMPARE(record.idata2[1], 58);
     QCOMPARE(record.aodata1, 8);
     QVERIFY(!record.hasUnsavedEdits());
 
     // Another entry replaces them; a row the record does not hold stores nothing.
-    QVERIFY(soundingedits::chooseSoilCode(record, 1, 5, soilEntries));
-    QVERIFY(soundingedits::chooseStartCode(record, 3, startEntries));
+    QVERIFY(soundingedits::chooseSoilCode(record, 1, 5, SoundingWindow::soilEntries));
+    QVERIFY(soundingedits::chooseStartCode(record, 3, SoundingWindow::startEntries));
     QVERIFY(!soundingedits::chooseCommentCode(record, 3, 2, 10));
     QCOMPARE(record.idata2[1], 5);
     QCOMPARE(record.aodata1, 3);

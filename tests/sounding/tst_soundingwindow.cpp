@@ -42,10 +42,10 @@ QComboBox* popupNamed(const SoundingWindow& window, const QString& name) {
     return window.maalajiPopup();
 }
 
-// The fieldwork sounding with header line `line` (1 to 12) read from the file as `text`.
-QByteArray withHeaderLine(int line, const QString& text) {
+// The fieldwork sounding with header line `line` read from the file as `text`.
+QByteArray withHeaderLine(HeaderLine line, const QString& text) {
     QList<QByteArray> lines = fieldworkSounding(2).split('\n');
-    lines[line] = text.toUtf8() + '\r';
+    lines[headerLineIndex(line)] = text.toUtf8() + '\r';
     return lines.join('\n');
 }
 
@@ -131,7 +131,7 @@ void SoundingWindowTest::madeHiddenAtItsDesignSize() {
     QCOMPARE(window->pages()->widget(1), window->graphPage());
     QVERIFY(!window->busyWheel()->isVisibleTo(window));
     QVERIFY(!window->syvyysText_Timer()->isActive());
-    QCOMPARE(window->headerCaption(12)->text(), QStringLiteral("Handler:"));
+    QCOMPARE(window->headerCaption(HeaderLine::Handler)->text(), QStringLiteral("Handler:"));
     QCOMPARE(window->graphButton()->Caption(), QStringLiteral("Graph"));
     QCOMPARE(window->syvyysText()->placeholderText(), QStringLiteral("Vapaa teksti"));
 }
@@ -244,7 +244,8 @@ void SoundingWindowTest::refreshShowsEveryFieldOfEachMethod() {
     QCOMPARE(opened.window->preview()->toPlainText(),
              QString(opened.record->tekla).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (int line = 0; line < SoundingWindow::headerRows; ++line)
-        QCOMPARE(opened.window->headerField(line)->text(), fieldworkHeader[line]);
+        QCOMPARE(opened.window->headerField(static_cast<HeaderLine>(line))->text(),
+                 fieldworkHeader[line]);
     QCOMPARE(opened.window->aloitusPopup()->currentText(), QStringLiteral("Lapiokaivuu"));
     QCOMPARE(opened.window->lopetusPopup()->currentText(), QStringLiteral("Kallio (koekuoppa)"));
     // Showing the record stored nothing in it.
@@ -256,7 +257,7 @@ void SoundingWindowTest::titleShowsANameHoldingTheModifiedMarksPlaceholder() {
     OpenedSoundingWindow opened(fieldworkSounding(2), QStringLiteral("7_[*]_a.vornu"));
     QCOMPARE(opened.window->windowHandle()->title(),
              QStringLiteral("Painokairaus   7_[*]_a.vornu"));
-    QTest::keyClicks(opened.window->headerField(3), "X");
+    QTest::keyClicks(opened.window->headerField(HeaderLine::User), "X");
     QCOMPARE(opened.window->windowHandle()->title(),
              QStringLiteral("Painokairaus   7_[*]_a.vornu*"));
 }
@@ -276,10 +277,10 @@ void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
     opened.record->avattu = avattu;
     const QString before = opened.record->tekla;
 
-    QLineEdit* point = opened.window->headerField(2);
+    QLineEdit* point = opened.window->headerField(HeaderLine::Point);
     point->selectAll();
     QTest::keyClicks(point, "88");
-    QCOMPARE(opened.record->info[2], QStringLiteral("88"));
+    QCOMPARE(opened.record->header(HeaderLine::Point), QStringLiteral("88"));
     QVERIFY(opened.record->hasUnsavedEdits());
     QCOMPARE(opened.record->tekla.contains(QStringLiteral(" 88")), previewRebuilt);
     QCOMPARE(opened.record->tekla == before, !previewRebuilt);
@@ -290,56 +291,56 @@ void SoundingWindowTest::headerEditRebuildsThePreviewOnlyForAnOpenedRecord() {
 void SoundingWindowTest::numberFieldsTakeDigitsOnly() {
     OpenedSoundingWindow opened(fieldworkSounding(2));
 
-    QLineEdit* job = opened.window->headerField(1);
+    QLineEdit* job = opened.window->headerField(HeaderLine::Job);
     job->clear();
     QTest::keyClicks(job, "12a3456789012345678");
     QCOMPARE(job->text(), QStringLiteral("1234567890123456"));
-    QLineEdit* startDepth = opened.window->headerField(7);
+    QLineEdit* startDepth = opened.window->headerField(HeaderLine::StartDepth);
     startDepth->clear();
     QTest::keyClicks(startDepth, "123456");
-    QCOMPARE(opened.record->info[7], QStringLiteral("1234"));
-    QLineEdit* date = opened.window->headerField(8);
+    QCOMPARE(opened.record->header(HeaderLine::StartDepth), QStringLiteral("1234"));
+    QLineEdit* date = opened.window->headerField(HeaderLine::Date);
     date->clear();
     QTest::keyClicks(date, "15.6., klo 9");
-    QCOMPARE(opened.record->info[8], QStringLiteral("15.6., klo 9"));
+    QCOMPARE(opened.record->header(HeaderLine::Date), QStringLiteral("15.6., klo 9"));
 
     // A text the program sets is shown and kept as it stands, letters and all.
-    opened.record->info[1] = QStringLiteral("40-21b");
+    opened.record->header(HeaderLine::Job) = QStringLiteral("40-21b");
     opened.window->paivita();
     QCOMPARE(job->text(), QStringLiteral("40-21b"));
-    QCOMPARE(opened.record->info[1], QStringLiteral("40-21b"));
+    QCOMPARE(opened.record->header(HeaderLine::Job), QStringLiteral("40-21b"));
 }
 
 void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
-    QTest::addColumn<int>("line");
+    QTest::addColumn<HeaderLine>("line");
     QTest::addColumn<QString>("read");
     QTest::addColumn<int>("backspaces"); // below 0: undone after
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("job number, letters") << 1 << "47/1" << 0 << "ab"
+    QTest::newRow("job number, letters") << HeaderLine::Job << "47/1" << 0 << "ab"
                                          << "47/1";
-    QTest::newRow("job number, digits") << 1 << "47/1" << 0 << "5"
+    QTest::newRow("job number, digits") << HeaderLine::Job << "47/1" << 0 << "5"
                                         << "47/15";
-    QTest::newRow("job number, a removed character") << 1 << "47/1" << 2 << "/3"
+    QTest::newRow("job number, a removed character") << HeaderLine::Job << "47/1" << 2 << "/3"
                                                      << "473";
-    QTest::newRow("job number, a second one") << 1 << "47/1" << 0 << "/"
+    QTest::newRow("job number, a second one") << HeaderLine::Job << "47/1" << 0 << "/"
                                               << "47/1";
-    QTest::newRow("job number, a removed character undone") << 1 << "47/1" << -2 << "a"
+    QTest::newRow("job number, a removed character undone") << HeaderLine::Job << "47/1" << -2 << "a"
                                                             << "47/1";
-    QTest::newRow("start depth, letters") << 7 << "150cm" << 0 << "x"
+    QTest::newRow("start depth, letters") << HeaderLine::StartDepth << "150cm" << 0 << "x"
                                           << "150cm";
-    QTest::newRow("start depth, a fifth digit") << 7 << "1500 cm" << 0 << "2"
+    QTest::newRow("start depth, a fifth digit") << HeaderLine::StartDepth << "1500 cm" << 0 << "2"
                                                 << "1500 cm";
-    QTest::newRow("machine number, seventeen digits read") << 9 << "12345678901234567" << 0 << "8"
+    QTest::newRow("machine number, seventeen digits read") << HeaderLine::MachineNumber << "12345678901234567" << 0 << "8"
                                                            << "12345678901234567";
     QTest::newRow("machine number, one of seventeen removed")
-        << 9 << "12345678901234567" << 1 << "8"
+        << HeaderLine::MachineNumber << "12345678901234567" << 1 << "8"
         << "1234567890123456";
 }
 
 void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
-    QFETCH(int, line);
+    QFETCH(HeaderLine, line);
     QFETCH(QString, read);
     QFETCH(int, backspaces);
     QFETCH(QString, typed);
@@ -348,7 +349,7 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
     QLineEdit* field = opened.window->headerField(line);
     // A value read from the file is shown and kept as it is.
     QCOMPARE(field->text(), read);
-    QCOMPARE(opened.record->info[line], read);
+    QCOMPARE(opened.record->header(line), read);
 
     field->end(false);
     for (int i = 0; i < std::abs(backspaces); ++i)
@@ -357,7 +358,7 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold() {
         QTest::keySequence(field, QKeySequence::Undo);
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), stored);
-    QCOMPARE(opened.record->info[line], stored);
+    QCOMPARE(opened.record->header(line), stored);
 }
 
 void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored_data() {
@@ -380,7 +381,7 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     OpenedSoundingWindow opened(fieldworkSounding(2));
     if (freeText)
         opened.window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QLineEdit* field = freeText ? opened.window->syvyysText() : opened.window->headerField(0);
+    QLineEdit* field = freeText ? opened.window->syvyysText() : opened.window->headerField(HeaderLine::Project);
     field->clear();
     QGuiApplication::clipboard()->setText(pasted);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
@@ -390,7 +391,7 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     if (freeText)
         QTRY_COMPARE_WITH_TIMEOUT(opened.record->tx[0], shown, 30000);
     else
-        QCOMPARE(opened.record->info[0], shown);
+        QCOMPARE(opened.record->header(HeaderLine::Project), shown);
 }
 
 void SoundingWindowTest::popupsTakeTheWheelOnlyWithTheFocus_data() {
@@ -562,7 +563,7 @@ void SoundingWindowTest::controlsFollowTheWindowsEdges() {
 
     opened.window->resize(size);
     QCOMPARE(opened.window->pages()->geometry(), QRect(QPoint(0, 0), size));
-    QCOMPARE(opened.window->headerField(12)->geometry(), headerField);
+    QCOMPARE(opened.window->headerField(HeaderLine::Handler)->geometry(), headerField);
     QCOMPARE(opened.window->syvyysPopup()->geometry(), depthPopup);
     QCOMPARE(opened.window->lopetusPopup()->geometry(), stopPopup);
     QCOMPARE(opened.window->saveButton()->geometry(), saveButton);
@@ -598,27 +599,27 @@ void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged() {
         sounding.record->localFile = sounding.path;
     }
     const QString heldOnly = QStringLiteral("held in memory only");
-    sounding.record->info[3] = heldOnly;
+    sounding.record->header(HeaderLine::User) = heldOnly;
     auto* window = new SoundingWindow;
     window->setOKairaus(sounding.record);
     QCOMPARE(window->oKairaus(), sounding.record); // held, not copied
-    QCOMPARE(window->headerField(0)->text(),
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(),
              readBefore ? QStringLiteral("As read first") : QString());
-    QCOMPARE(window->headerField(3)->text(), heldOnly);
+    QCOMPARE(window->headerField(HeaderLine::User)->text(), heldOnly);
 
     if (changed)
         writeBytes(sounding.path, soundingFileBytes("Changed on disk"));
     window->show();
     const QString project =
         changed ? QStringLiteral("Changed on disk") : QStringLiteral("As read first");
-    QCOMPARE(sounding.record->info[3], read ? QString() : heldOnly);
-    QCOMPARE(sounding.record->info[0], project);
-    QCOMPARE(window->headerField(0)->text(), project);
-    QCOMPARE(window->headerField(3)->text(), sounding.record->info[3]);
+    QCOMPARE(sounding.record->header(HeaderLine::User), read ? QString() : heldOnly);
+    QCOMPARE(sounding.record->header(HeaderLine::Project), project);
+    QCOMPARE(window->headerField(HeaderLine::Project)->text(), project);
+    QCOMPARE(window->headerField(HeaderLine::User)->text(), sounding.record->header(HeaderLine::User));
 
-    sounding.record->info[3] = heldOnly;
+    sounding.record->header(HeaderLine::User) = heldOnly;
     SoundingOnDisk::activate(*window);
-    QCOMPARE(sounding.record->info[3], heldOnly); // the file was read once
+    QCOMPARE(sounding.record->header(HeaderLine::User), heldOnly); // the file was read once
     QVERIFY(seams.messages.shown.isEmpty());
 }
 
@@ -636,15 +637,15 @@ void SoundingWindowTest::activationReadsOnlyWithoutUnsavedEdits() {
     OpenedSoundingWindow opened(soundingFileBytes("As read first"));
 
     if (edited) {
-        opened.window->headerField(0)->end(false);
-        QTest::keyClicks(opened.window->headerField(0), "X");
+        opened.window->headerField(HeaderLine::Project)->end(false);
+        QTest::keyClicks(opened.window->headerField(HeaderLine::Project), "X");
     }
     opened.record->setFName(QStringLiteral("renamed.vornu"));
     writeBytes(opened.path, soundingFileBytes("Changed on disk"));
     SoundingOnDisk::activate(*opened.window);
 
-    QCOMPARE(opened.record->info[0], projectAfter);
-    QCOMPARE(opened.window->headerField(0)->text(), projectAfter);
+    QCOMPARE(opened.record->header(HeaderLine::Project), projectAfter);
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), projectAfter);
     QCOMPARE(opened.record->hasUnsavedEdits(), edited);
     // The title shows the new name: the window was refreshed.
     QVERIFY(opened.window->windowTitle().endsWith(QStringLiteral("   renamed.vornu[*]")));
@@ -676,7 +677,7 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
 
     if (change == u"save") {
-        QTest::keyClicks(opened.window->headerField(0), "X");
+        QTest::keyClicks(opened.window->headerField(HeaderLine::Project), "X");
         Q_EMIT opened.window->saveButton()->Action();
         QCOMPARE(readBytes(opened.path), soundingFileBytes(project));
     } else if (change != u"none") {
@@ -684,17 +685,17 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
         std::filesystem::last_write_time(
             file, change == u"newer" ? modified + std::chrono::nanoseconds(1) : modified);
     }
-    const QString held = opened.record->info[0];
-    opened.record->info[3] = QStringLiteral("held in memory only");
+    const QString held = opened.record->header(HeaderLine::Project);
+    opened.record->header(HeaderLine::User) = QStringLiteral("held in memory only");
     SoundingOnDisk::activate(*opened.window);
-    QCOMPARE(opened.record->info[3], read ? QString() : QStringLiteral("held in memory only"));
-    QCOMPARE(opened.record->info[0], read ? QString::fromUtf8(project) : held);
-    QCOMPARE(opened.window->headerField(0)->text(), opened.record->info[0]);
+    QCOMPARE(opened.record->header(HeaderLine::User), read ? QString() : QStringLiteral("held in memory only"));
+    QCOMPARE(opened.record->header(HeaderLine::Project), read ? QString::fromUtf8(project) : held);
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), opened.record->header(HeaderLine::Project));
 
     Q_EMIT opened.window->refreshButton()->Action(); // Refresh always reads
-    QCOMPARE(opened.record->info[3], QString());
-    QCOMPARE(opened.record->info[0], QString::fromUtf8(project));
-    QCOMPARE(opened.window->headerField(0)->text(), QString::fromUtf8(project));
+    QCOMPARE(opened.record->header(HeaderLine::User), QString());
+    QCOMPARE(opened.record->header(HeaderLine::Project), QString::fromUtf8(project));
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), QString::fromUtf8(project));
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
@@ -704,7 +705,7 @@ void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
 
     SoundingOnDisk::activate(*opened.window);
     QVERIFY(opened.seams.messages.shown.isEmpty());
-    QCOMPARE(opened.window->headerField(0)->text(), QString());
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), QString());
     QCOMPARE(opened.window->syvyysPopup()->count(), 1);
     QCOMPARE(opened.window->aloitusPopup()->currentIndex(), 0);
     QCOMPARE(opened.window->lopetusPopup()->currentIndex(), 6);
@@ -739,7 +740,7 @@ void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
         QVERIFY(!opened.record->getFileLocal());
     }
     QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
-    QCOMPARE(opened.record->info[0], QString()); // the failed read cleared the record
+    QCOMPARE(opened.record->header(HeaderLine::Project), QString()); // the failed read cleared the record
 
     QVERIFY(QDir().rmdir(opened.path));
     writeBytes(opened.path, bytes);
@@ -747,8 +748,8 @@ void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
     QCOMPARE(FileStamp::of(opened.path), asRead);
 
     SoundingOnDisk::activate(*opened.window);
-    QCOMPARE(opened.record->info[0], QStringLiteral("As read first"));
-    QCOMPARE(opened.window->headerField(0)->text(), QStringLiteral("As read first"));
+    QCOMPARE(opened.record->header(HeaderLine::Project), QStringLiteral("As read first"));
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), QStringLiteral("As read first"));
     QCOMPARE(opened.seams.messages.shown.size(), 1);
 }
 
@@ -770,7 +771,7 @@ void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
     const QByteArray before = soundingFileBytes("As read first");
     OpenedSoundingWindow opened(before);
     QPointer<SoundingWindow> window = opened.window;
-    QTest::keyClicks(window->headerField(0), "X");
+    QTest::keyClicks(window->headerField(HeaderLine::Project), "X");
 
     Q_EMIT window->closeButton()->Action();
     QVERIFY(window); // not deleted inside its own handler
@@ -778,7 +779,7 @@ void SoundingWindowTest::closingSavesNothingAndDeletesTheWindow() {
     QVERIFY(!window);
     QCOMPARE(readBytes(opened.path), before);
     QVERIFY(opened.seams.messages.shown.isEmpty() && opened.seams.messages.asked.isEmpty());
-    QVERIFY(opened.record->info[0].endsWith(u'X')); // the record lives on
+    QVERIFY(opened.record->header(HeaderLine::Project).endsWith(u'X')); // the record lives on
 }
 
 QTEST_MAIN(SoundingWindowTest)

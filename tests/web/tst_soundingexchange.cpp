@@ -297,16 +297,16 @@ void SoundingExchangeTest::getFile() {
     QCOMPARE(paths, requested);
     switch (held) {
     case Held::Before:
-        QCOMPARE(record.info[0], "Before");
+        QCOMPARE(record.header(HeaderLine::Project), "Before");
         QCOMPARE(record.rowCount(), 2);
         QVERIFY(!record.done());
         break;
     case Held::Nothing:
-        QVERIFY(record.info[0].isEmpty());
+        QVERIFY(record.header(HeaderLine::Project).isEmpty());
         QCOMPARE(record.rowCount(), 0);
         break;
     case Held::Stored:
-        QCOMPARE(record.info[0], "Stored");
+        QCOMPARE(record.header(HeaderLine::Project), "Stored");
         QCOMPARE(record.rowCount(), 2);
         QCOMPARE(record.dataVoima, (QList<double>{5.0, 0.0}));
         QVERIFY(record.done()); // the trailer was read
@@ -451,7 +451,7 @@ void SoundingExchangeTest::cutReplyChangesNothing() {
         for (const QString& name : names) {
             Kairaus record = soundingRecord("Before", name);
             QVERIFY(!soundingexchange::getFile(record, client));
-            QCOMPARE(record.info[0], "Before");
+            QCOMPARE(record.header(HeaderLine::Project), "Before");
             QCOMPARE(record.rowCount(), 2);
             QCOMPARE(record.fName(), name);
         }

@@ -255,7 +255,7 @@ void WebBrowsingTest::webHeaderIsNotFetchedOverUnsavedEdits() {
 
     QVERIFY(!opened.window().listCellClick(1, 0, 30, 10));
     QVERIFY(storage.server.requests.isEmpty());
-    QCOMPARE(record->info[3], "Liisa");
+    QCOMPARE(record->header(HeaderLine::User), "Liisa");
     QVERIFY(record->hasUnsavedEdits());
     QCOMPARE(panelOf(opened.window()), (QStringList{"", "", "", "Liisa", "", ""}));
 }
@@ -370,7 +370,7 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     writeBytes(opened.dataFolder() + "/12_3_a.vornu", file);
     SoundingWindow* window = opened.openSoundingWindow(4);
     QVERIFY(window);
-    QTest::keyClicks(window->headerField(3), " + Liisa");
+    QTest::keyClicks(window->headerField(HeaderLine::User), " + Liisa");
     storage.server.answer("full.php", "ok");
     storage.server.requests.clear();
 
@@ -380,22 +380,22 @@ void WebBrowsingTest::uploadSendsUnsavedEditsAsHeld() {
     QCOMPARE(gzip::sGunzip(storage.server.requests.first().field("a"), 1 << 20),
              std::optional(QByteArray(file).replace("Matti", "Matti + Liisa")));
     const KairausPtr record = window->oKairaus();
-    QCOMPARE(record->info[3], "Matti + Liisa");
+    QCOMPARE(record->header(HeaderLine::User), "Matti + Liisa");
     QVERIFY(record->hasUnsavedEdits()); // sent, but not in its file
     QCOMPARE(readBytes(opened.dataFolder() + "/12_3_a.vornu"), file);
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
 void WebBrowsingTest::uploadOfAnEditedRecordWhoseReadFailedSendsNothing_data() {
-    QTest::addColumn<int>("headerLine");
-    QTest::newRow("user") << 3;
-    QTest::newRow("project name") << 0;
+    QTest::addColumn<HeaderLine>("headerLine");
+    QTest::newRow("user") << HeaderLine::User;
+    QTest::newRow("project name") << HeaderLine::Project;
 }
 
 // A record whose read failed holds nothing of its sounding, also once it has been edited:
 // sending it would replace the stored sounding with an almost empty one.
 void WebBrowsingTest::uploadOfAnEditedRecordWhoseReadFailedSendsNothing() {
-    QFETCH(int, headerLine);
+    QFETCH(HeaderLine, headerLine);
     OpenedBrowser opened;
     ServedStorage storage;
     openWebAndLocalJobs(opened, storage);

@@ -201,11 +201,11 @@ void XmlBuilderTest::vibratorySoundingsWriteNoRows() {
 
 void XmlBuilderTest::headerWithEveryLine() {
     Kairaus record = sounding(1, {{ExportRow{.syv = 1}, true}, {ExportRow{.syv = 2}, true}});
-    record.info[0] = QStringLiteral("Koe kohde A");
-    record.info[3] = QStringLiteral("Pekka Virtanen");
-    record.info[4] = QStringLiteral("100.5");
-    record.info[10] = QStringLiteral("AB");
-    record.info[12] = QStringLiteral("Jussi");
+    record.header(HeaderLine::Project) = QStringLiteral("Koe kohde A");
+    record.header(HeaderLine::User) = QStringLiteral("Pekka Virtanen");
+    record.header(HeaderLine::X) = QStringLiteral("100.5");
+    record.header(HeaderLine::Transcript) = QStringLiteral("AB");
+    record.header(HeaderLine::Handler) = QStringLiteral("Jussi");
     record.aodata1 = 6;
     record.setAodata2(1);
 
@@ -239,7 +239,7 @@ void XmlBuilderTest::fewerThanTwoRowsKeepBothTexts() {
 // The job number is carried as stored, blanks and all.
 void XmlBuilderTest::documentOfTheJob() {
     Kairaus record;
-    record.info[1] = QStringLiteral(" 12 A&<");
+    record.header(HeaderLine::Job) = QStringLiteral(" 12 A&<");
     const QDomDocument document = xmlexport::soundingDocument(record);
 
     QCOMPARE(document.childNodes().size(), 1);
