@@ -7,8 +7,8 @@ namespace xmlexport {
 
 QDomDocument soundingDocument(const Kairaus& record) {
     QDomDocument document;
-    QDomElement root = document.appendChild(document.createElement(QStringLiteral("VornU")))
-                           .toElement();
+    QDomElement root =
+        document.appendChild(document.createElement(QStringLiteral("VornU"))).toElement();
     QDomElement job = root.appendChild(document.createElement(QStringLiteral("Job"))).toElement();
     job.setAttribute(QStringLiteral("jobnumber"), record.header(HeaderLine::Job));
     return document;

@@ -110,12 +110,13 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
 
     // Either window's Save writes what both show.
     save(*second);
-    QCOMPARE(readBytes(path), soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
+    QCOMPARE(readBytes(path),
+             soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
     QVERIFY(!first->isWindowModified() && !second->isWindowModified());
     typeInto(*second, HeaderLine::Project, ", south");
     save(*first);
-    QCOMPARE(readBytes(path), soundingFile("Ratapiha, south", "12", "3")
-                                  .replace("Matti", "Matti + Liisa"));
+    QCOMPARE(readBytes(path),
+             soundingFile("Ratapiha, south", "12", "3").replace("Matti", "Matti + Liisa"));
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
@@ -172,7 +173,8 @@ void ReopenedSoundingTest::documentAndListWindowShareTheEdits() {
     QVERIFY(second->isWindowModified());
 
     save(*second);
-    QCOMPARE(readBytes(path), soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
+    QCOMPARE(readBytes(path),
+             soundingFile("Ratapiha", "12", "3").replace("Matti", "Matti + Liisa"));
     QVERIFY(!first->isWindowModified());
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }

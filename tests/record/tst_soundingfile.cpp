@@ -1,6 +1,6 @@
+#include "core/filestamp.h"
 #include "filesizelimit.h"
 #include "openfilelimit.h"
-#include "core/filestamp.h"
 #include "record/kairaus.h"
 #include "testseams.h"
 

@@ -1,3 +1,4 @@
+#include "../record/openfilelimit.h"
 #include "core/easyprefs.h"
 #include "core/filestamp.h"
 #include "graph/graphpage.h"
@@ -326,14 +327,16 @@ void SoundingWindowTest::numberFieldsRefuseTypedLettersWhateverTheyHold_data() {
                                                      << "473";
     QTest::newRow("job number, a second one") << HeaderLine::Job << "47/1" << 0 << "/"
                                               << "47/1";
-    QTest::newRow("job number, a removed character undone") << HeaderLine::Job << "47/1" << -2 << "a"
-                                                            << "47/1";
+    QTest::newRow("job number, a removed character undone")
+        << HeaderLine::Job << "47/1" << -2 << "a"
+        << "47/1";
     QTest::newRow("start depth, letters") << HeaderLine::StartDepth << "150cm" << 0 << "x"
                                           << "150cm";
     QTest::newRow("start depth, a fifth digit") << HeaderLine::StartDepth << "1500 cm" << 0 << "2"
                                                 << "1500 cm";
-    QTest::newRow("machine number, seventeen digits read") << HeaderLine::MachineNumber << "12345678901234567" << 0 << "8"
-                                                           << "12345678901234567";
+    QTest::newRow("machine number, seventeen digits read")
+        << HeaderLine::MachineNumber << "12345678901234567" << 0 << "8"
+        << "12345678901234567";
     QTest::newRow("machine number, one of seventeen removed")
         << HeaderLine::MachineNumber << "12345678901234567" << 1 << "8"
         << "1234567890123456";
@@ -381,7 +384,8 @@ void SoundingWindowTest::pastedLineEndsAreNeitherShownNorStored() {
     OpenedSoundingWindow opened(fieldworkSounding(2));
     if (freeText)
         opened.window->syvyysPopup()->setCurrentIndex(1); // the first data row
-    QLineEdit* field = freeText ? opened.window->syvyysText() : opened.window->headerField(HeaderLine::Project);
+    QLineEdit* field =
+        freeText ? opened.window->syvyysText() : opened.window->headerField(HeaderLine::Project);
     field->clear();
     QGuiApplication::clipboard()->setText(pasted);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
@@ -615,7 +619,8 @@ void SoundingWindowTest::showingReadsAtOnceAFileNotReadSinceItChanged() {
     QCOMPARE(sounding.record->header(HeaderLine::User), read ? QString() : heldOnly);
     QCOMPARE(sounding.record->header(HeaderLine::Project), project);
     QCOMPARE(window->headerField(HeaderLine::Project)->text(), project);
-    QCOMPARE(window->headerField(HeaderLine::User)->text(), sounding.record->header(HeaderLine::User));
+    QCOMPARE(window->headerField(HeaderLine::User)->text(),
+             sounding.record->header(HeaderLine::User));
 
     sounding.record->header(HeaderLine::User) = heldOnly;
     SoundingOnDisk::activate(*window);
@@ -688,9 +693,11 @@ void SoundingWindowTest::activationReadsOnlyAFileChangedSinceTheWindowReadOrSave
     const QString held = opened.record->header(HeaderLine::Project);
     opened.record->header(HeaderLine::User) = QStringLiteral("held in memory only");
     SoundingOnDisk::activate(*opened.window);
-    QCOMPARE(opened.record->header(HeaderLine::User), read ? QString() : QStringLiteral("held in memory only"));
+    QCOMPARE(opened.record->header(HeaderLine::User),
+             read ? QString() : QStringLiteral("held in memory only"));
     QCOMPARE(opened.record->header(HeaderLine::Project), read ? QString::fromUtf8(project) : held);
-    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), opened.record->header(HeaderLine::Project));
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(),
+             opened.record->header(HeaderLine::Project));
 
     Q_EMIT opened.window->refreshButton()->Action(); // Refresh always reads
     QCOMPARE(opened.record->header(HeaderLine::User), QString());
@@ -714,42 +721,62 @@ void SoundingWindowTest::activationAfterTheFileVanishedShowsTheEmptiedRecord() {
 
 void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead_data() {
     QTest::addColumn<bool>("byTheWindow");
+    // The read fails while the file stays exactly as it was: no file can be opened.
+    QTest::addColumn<bool>("tooManyFilesOpen");
 
-    QTest::newRow("the window's activation failed to read") << true;
-    QTest::newRow("another holder of the record failed to read") << false;
+    QTest::newRow("the window's activation failed to read") << true << false;
+    QTest::newRow("another holder of the record failed to read") << false << false;
+    QTest::newRow("the window's Refresh failed, too many files open") << true << true;
+    QTest::newRow("another holder failed, too many files open") << false << true;
 }
 
 // A read that failed leaves nothing to compare the file with: once the file is readable again,
 // with the very size and modification time it had when it was read, the next activation reads it.
 void SoundingWindowTest::aFileReadableAgainIsReadAfterAFailedRead() {
     QFETCH(bool, byTheWindow);
+    QFETCH(bool, tooManyFilesOpen);
     const QByteArray bytes = soundingFileBytes("As read first");
     OpenedSoundingWindow opened(bytes);
     const std::filesystem::path file(QFile::encodeName(opened.path).toStdString());
     const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file);
     const std::optional<FileStamp> asRead = FileStamp::of(opened.path);
     QVERIFY(asRead);
-
-    // For a while a folder stands where the file was.
-    QVERIFY(QFile::remove(opened.path));
-    QVERIFY(QDir().mkpath(opened.path));
-    if (byTheWindow) {
-        SoundingOnDisk::activate(*opened.window);
+    const auto failToRead = [&] {
+        if (!byTheWindow) {
+            QVERIFY(!opened.record->getFileLocal());
+            return;
+        }
+        // An activation reads only a file changed since; Refresh reads whatever the file is.
+        if (tooManyFilesOpen)
+            Q_EMIT opened.window->refreshButton()->Action();
+        else
+            SoundingOnDisk::activate(*opened.window);
         SoundingOnDisk::activate(*opened.window); // the closing message box's, which reads nothing
+    };
+
+    if (tooManyFilesOpen) {
+        const OpenFileLimit limit;
+        QFile probe(opened.path);
+        QVERIFY(!probe.open(QIODevice::ReadOnly)); // no file can be opened now
+        failToRead();
     } else {
-        QVERIFY(!opened.record->getFileLocal());
+        // For a while a folder stands where the file was.
+        QVERIFY(QFile::remove(opened.path));
+        QVERIFY(QDir().mkpath(opened.path));
+        failToRead();
+        QVERIFY(QDir().rmdir(opened.path));
+        writeBytes(opened.path, bytes);
+        std::filesystem::last_write_time(file, modified);
     }
     QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
-    QCOMPARE(opened.record->header(HeaderLine::Project), QString()); // the failed read cleared the record
-
-    QVERIFY(QDir().rmdir(opened.path));
-    writeBytes(opened.path, bytes);
-    std::filesystem::last_write_time(file, modified);
+    // The failed read cleared the record.
+    QCOMPARE(opened.record->header(HeaderLine::Project), QString());
     QCOMPARE(FileStamp::of(opened.path), asRead);
 
     SoundingOnDisk::activate(*opened.window);
     QCOMPARE(opened.record->header(HeaderLine::Project), QStringLiteral("As read first"));
-    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(), QStringLiteral("As read first"));
+    QCOMPARE(opened.window->headerField(HeaderLine::Project)->text(),
+             QStringLiteral("As read first"));
     QCOMPARE(opened.seams.messages.shown.size(), 1);
 }
 

@@ -37,8 +37,7 @@ Kairaus soundingWith(qint64 method, ExportRow firstRow) {
     const ExportRow unmarked{.syv = 9.99, .dataVoima = 9, .idata3 = 2, .tx = "not written"};
     const ExportRow last{.idata2 = 60, .idata3 = 8};
     const ExportRow final{.syv = 8.88, .tx = "not written"};
-    return sounding(method,
-                    {{firstRow, true}, {unmarked, false}, {last, false}, {final, true}});
+    return sounding(method, {{firstRow, true}, {unmarked, false}, {last, false}, {final, true}});
 }
 
 } // namespace
@@ -96,9 +95,9 @@ void XmlBuilderTest::methodTexts_data() {
                                QStringList{"      .00    0    0 "};
     ExportSettings loadClass = shortHeader();
     loadClass.checkTarkka = false;
-    QTest::newRow("PA, load class") << qint64(2) << weight << loadClass
-                                    << QStringList{"     2.40   75   14 Gr"} + comments +
-                                           QStringList{"      .00    0    0 "};
+    QTest::newRow("PA, load class")
+        << qint64(2) << weight << loadClass
+        << QStringList{"     2.40   75   14 Gr"} + comments + QStringList{"      .00    0    0 "};
     ExportSettings threshold = shortHeader();
     threshold.checkKN = true;
     threshold.textKN = QStringLiteral("1,2");
@@ -114,7 +113,8 @@ void XmlBuilderTest::methodTexts_data() {
     QTest::newRow("PO") << qint64(3) << ExportRow{.syv = 2.4, .data10 = 12.5} << shortHeader()
                         << QStringList{"     2.40 12.5 Gr"} + comments +
                                QStringList{"      .00    0 "};
-    QTest::newRow("CPTU") << qint64(4) << ExportRow{.syv = 1.0, .data2 = 2.5, .data4 = 1, .data6 = 0.5}
+    QTest::newRow("CPTU") << qint64(4)
+                          << ExportRow{.syv = 1.0, .data2 = 2.5, .data4 = 1, .data6 = 0.5}
                           << shortHeader()
                           << QStringList{"     1.00   50   2.5   66.6 Gr", "HM Kommentti 3",
                                          "HM soft clay layer", "      .00    0    .0     .0 -"};
@@ -126,7 +126,8 @@ void XmlBuilderTest::methodTexts_data() {
                                       .data7 = 100,
                                       .vara4 = 2}
                          << shortHeader()
-                         << QStringList{"     1.20   12   3.50   12  0   40  100  0 Gr"} + comments +
+                         << QStringList{"     1.20   12   3.50   12  0   40  100  0 Gr"} +
+                                comments +
                                 QStringList{"      .00    0    .00    0  0    0    0  0 "};
     QTest::newRow("MWD, flag set, wide column")
         << qint64(5) << ExportRow{.syv = 1.2, .vara4 = 2057.5, .bdata2 = true} << shortHeader()
@@ -214,8 +215,8 @@ void XmlBuilderTest::headerWithEveryLine() {
     settings.textNN = QStringLiteral("75");
     doXML(record, settings, tables);
     QCOMPARE(record.tekla,
-             textOf({"TP 12062023", "TY 1234 Koe_kohde A", "TT HP 0", "PK AB Pekk 0 Juss",
-                     "LA V42", "NN 75", "XY 100.5 0.0 +0.0 12062023 17", "AL    1.5",
+             textOf({"TP 12062023", "TY 1234 Koe_kohde A", "TT HP 0", "PK AB Pekk 0 Juss", "LA V42",
+                     "NN 75", "XY 100.5 0.0 +0.0 12062023 17", "AL    1.5",
                      "HM Jatkuu_edellisestä kairauksesta", "     1.00    .037    0  P "},
                     "-1 TM"));
 }
