@@ -8,9 +8,10 @@ enum class ExportLayout { Tekla, Infra, None };
 
 // The live export settings, taken from the preferences window's controls at the moment a text is
 // built (the window fills one of these from its controls for every build; nothing is cached
-// between builds). Each field is named after the control it is read from and starts at the value
-// that control takes when no preference has been stored, so a default-constructed snapshot is the
-// first-run setting. Texts are kept exactly as typed; the formatters read numbers from them.
+// between builds). Each field is named after the control it is read from. Its initial value is the
+// preference's default, written here only: the preferences window's table takes it from here and
+// loads it into the control when no preference has been stored, so a default-constructed snapshot
+// is the first-run setting. Texts are kept exactly as typed; the formatters read numbers from them.
 struct ExportSettings {
     // Config tab.
     ExportLayout layout = ExportLayout::Tekla; // tekinfButton: member 0 Tekla, member 1 Infra

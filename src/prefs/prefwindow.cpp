@@ -3,16 +3,13 @@
 #include "core/easyprefs.h"
 #include "core/seams.h"
 #include "prefs/folderbutton.h"
+#include "prefs/preferencetable.h"
 #include "widgets/folderchooser.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -26,20 +23,6 @@ QPointer<PrefWindow>& instance() {
 
 QRadioButton* member(const QButtonGroup* group, int index) {
     return qobject_cast<QRadioButton*>(group->button(index));
-}
-
-bool isOn(const QButtonGroup* group, int index) {
-    const QAbstractButton* button = group->button(index);
-    return button && button->isChecked();
-}
-
-// Runs `handler` with the index of the member the user switched on.
-template <class Handler>
-void onSwitchedOn(QButtonGroup* group, PrefWindow* window, Handler handler) {
-    QObject::connect(group, &QButtonGroup::idToggled, window, [window, handler](int id, bool on) {
-        if (on)
-            (window->*handler)(id);
-    });
 }
 
 } // namespace
@@ -57,87 +40,57 @@ PrefWindow::PrefWindow(QWidget* parent)
 }
 
 QRadioButton* PrefWindow::VirudEersion(int index) const {
-    return member(loggerGeneration, index);
+    return member(control<QButtonGroup>("vornuver"), index);
 }
 
 QRadioButton* PrefWindow::tekinfButton(int index) const {
-    return member(textLayout, index);
+    return member(control<QButtonGroup>("tekinf"), index);
 }
 
 QRadioButton* PrefWindow::CheckKGKN(int index) const {
-    return member(forceUnit, index);
+    return member(control<QButtonGroup>("infKGKN"), index);
 }
 
 ExportSettings PrefWindow::exportSettings() const {
     ExportSettings settings;
-    settings.layout = isOn(textLayout, 0)   ? ExportLayout::Tekla
-                      : isOn(textLayout, 1) ? ExportLayout::Infra
-                                            : ExportLayout::None;
-    settings.textTanko = textTanko->text();
-    settings.textKarki = textKarki->text();
-
-    settings.checkTP = checkTP->isChecked();
-    settings.checkPK = checkPK->isChecked();
-    settings.checkLA = checkLA->isChecked();
-    settings.checkNN = checkNN->isChecked();
-    settings.textNN = textNN->text();
-    settings.checkKN = checkKN->isChecked();
-    settings.textKN = textKN->text();
-    settings.textKN2 = textKN2->text();
-    settings.checkHM = checkHM->isChecked();
-    settings.checkTarkka = checkTarkka->isChecked();
-
-    settings.checkiFO = checkiFO->isChecked();
-    settings.checkiOM = checkiOM->isChecked();
-    settings.textiOM = textiOM->text();
-    settings.checkiOR = checkiOR->isChecked();
-    settings.textiOR = textiOR->text();
-    settings.checkiPK = checkiPK->isChecked();
-    settings.checkiLA = checkiLA->isChecked();
-    settings.checkiGR = checkiGR->isChecked();
-    settings.checkiHM = checkiHM->isChecked();
-    settings.forceInKg = isOn(forceUnit, 1);
-    settings.coordinateSystem = coordinateSystem->currentText();
-    settings.heightSystem = heightSystem->currentText();
+    for (const Preference& preference : preferenceTable())
+        fillSetting(settings, preference, *control(preference.key));
     return settings;
 }
 
 void PrefWindow::connectHandlers() {
-    // Every export option shows in the open previews at once.
-    for (QCheckBox* option :
-         {checkTP, checkLA, checkNN, checkPK, checkKN, checkiFO, checkiOR, checkiPK, checkiLA,
-          checkiGR, checkiOM, checkHM, checkiHM, checkTarkka})
-        connect(option, &QCheckBox::toggled, this, &PrefWindow::tRefresh);
-    onSwitchedOn(textLayout, this, &PrefWindow::tekinfButton_Action);
-    onSwitchedOn(loggerGeneration, this, &PrefWindow::VirudEersion_Action);
-    onSwitchedOn(forceUnit, this, &PrefWindow::CheckKGKN_Action);
-    connect(checkSaveTo, &QCheckBox::toggled, this, &PrefWindow::CheckSaveTo_Action);
+    for (const Preference& preference : preferenceTable()) {
+        const bool rebuilds = preference.previews == Previews::Rebuilt;
+        if (auto* group = control<QButtonGroup>(preference.key)) {
+            // The choice is stored at once, after the previews show it.
+            const QString key = preference.key;
+            connect(group, &QButtonGroup::idToggled, this, [this, key, rebuilds](int id, bool on) {
+                if (!on)
+                    return;
+                if (rebuilds)
+                    tRefresh();
+                EasyPrefs::SetPrefNumber(key, id);
+            });
+        } else if (rebuilds) {
+            // A check box rebuilds on every change, on or off; a text shows at the next build.
+            auto* box = control<QCheckBox>(preference.key);
+            Q_ASSERT_X(box, qPrintable(preference.key), "only a switch rebuilds the previews");
+            connect(box, &QCheckBox::toggled, this, &PrefWindow::tRefresh);
+        }
+    }
+    connect(CheckSaveTo(), &QCheckBox::toggled, this, &PrefWindow::CheckSaveTo_Action);
     connect(canvasFolderButton, &FolderButton::mouseUp, this,
             &PrefWindow::CanvasFolderButton_MouseUp);
 }
 
-void PrefWindow::tekinfButton_Action(int index) {
-    tRefresh();
-    EasyPrefs::SetPrefNumber(QStringLiteral("tekinf"), index);
-}
-
-void PrefWindow::VirudEersion_Action(int index) {
-    EasyPrefs::SetPrefNumber(QStringLiteral("vornuver"), index);
-}
-
-void PrefWindow::CheckKGKN_Action(int index) {
-    tRefresh();
-    EasyPrefs::SetPrefNumber(QStringLiteral("infKGKN"), index);
-}
-
 void PrefWindow::CheckSaveTo_Action() {
-    if (checkSaveTo->isChecked()) {
+    if (CheckSaveTo()->isChecked()) {
         showChosenFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         return;
     }
     canvasFolderButton->setToolTip(QString());
-    savePathLabel->setText(QString());
-    savePathLabel->setToolTip(QString());
+    savePath()->setText(QString());
+    savePath()->setToolTip(QString());
 }
 
 void PrefWindow::CanvasFolderButton_MouseUp() {
@@ -149,8 +102,8 @@ void PrefWindow::CanvasFolderButton_MouseUp() {
 void PrefWindow::showChosenFolder(const QString& folder) {
     const QString nativePath = QDir::toNativeSeparators(folder);
     canvasFolderButton->setToolTip(QFileInfo(folder).fileName());
-    savePathLabel->setText(nativePath);
-    savePathLabel->setToolTip(nativePath);
+    savePath()->setText(nativePath);
+    savePath()->setToolTip(nativePath);
 }
 
 void PrefWindow::showEvent(QShowEvent* event) {

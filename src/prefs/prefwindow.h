@@ -2,17 +2,17 @@
 
 #include "infra/exportsettings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 class Anchors;
 class FolderButton;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 
@@ -20,7 +20,8 @@ class QTabWidget;
 // one instance (through prefWindow()) for a control at the moment it needs the value. The window
 // loads its controls from the preferences store when it is created, stores the radio choices as
 // soon as the user switches them and everything else when it closes, and then writes the
-// preferences file.
+// preferences file. Which preference each control carries, its default, its export setting and
+// whether a change rebuilds the previews are in the preference table (prefs/preferencetable.h).
 class PrefWindow : public QWidget {
     Q_OBJECT
 
@@ -31,23 +32,29 @@ public:
     // Builds the controls and loads them from the preferences store; the window stays hidden.
     explicit PrefWindow(QWidget* parent = nullptr);
 
+    // The control that carries the preference of `key` (a check box, a text field, a combo box,
+    // a label or a radio group), or none when no control carries it or it is of another kind.
+    template <class Control = QObject> Control* control(const QString& key) const {
+        return qobject_cast<Control*>(preferenceControls.value(key));
+    }
+
     // The tab panel: Config, Tekla, Infra.
     QTabWidget* Tabs() const { return tabs; }
 
     // Config tab.
     QFrame* ProbeSeparator() const { return probeSeparator; }
     QLabel* RodWeightLabel() const { return rodWeightLabel; }
-    QLineEdit* TextTanko() const { return textTanko; }
+    QLineEdit* TextTanko() const { return control<QLineEdit>("textTanko"); }
     QLabel* RodWeightUnit() const { return rodWeightUnit; }
     QLabel* ConeAreaLabel() const { return coneAreaLabel; }
-    QLineEdit* TextKarki() const { return textKarki; }
+    QLineEdit* TextKarki() const { return control<QLineEdit>("textKarki"); }
     QLabel* ConeAreaUnit() const { return coneAreaUnit; }
     QFrame* DeviceSeparator() const { return deviceSeparator; }
     QGroupBox* DeviceBox() const { return deviceBox; }
     QGroupBox* FileFormatBox() const { return fileFormatBox; }
-    QCheckBox* CheckSaveTo() const { return checkSaveTo; }
+    QCheckBox* CheckSaveTo() const { return control<QCheckBox>("saveTo"); }
     FolderButton* CanvasFolderButton() const { return canvasFolderButton; }
-    QLabel* savePath() const { return savePathLabel; }
+    QLabel* savePath() const { return control<QLabel>("savePath"); }
 
     // The radio groups; each member by its index 0 or 1, no control for any other index.
     // The logger generation: member 0 the WiFi logger, member 1 the serial logger.
@@ -58,33 +65,33 @@ public:
     QRadioButton* CheckKGKN(int index) const;
 
     // Tekla tab.
-    QCheckBox* CheckTP() const { return checkTP; }
-    QCheckBox* CheckPK() const { return checkPK; }
-    QCheckBox* CheckLA() const { return checkLA; }
-    QCheckBox* CheckNN() const { return checkNN; }
-    QLineEdit* TextNN() const { return textNN; }
-    QCheckBox* CheckKN() const { return checkKN; }
-    QLineEdit* TextKN() const { return textKN; }
+    QCheckBox* CheckTP() const { return control<QCheckBox>("tekTP"); }
+    QCheckBox* CheckPK() const { return control<QCheckBox>("tekPK"); }
+    QCheckBox* CheckLA() const { return control<QCheckBox>("tekLA"); }
+    QCheckBox* CheckNN() const { return control<QCheckBox>("tekNN"); }
+    QLineEdit* TextNN() const { return control<QLineEdit>("textNN"); }
+    QCheckBox* CheckKN() const { return control<QCheckBox>("tekKN"); }
+    QLineEdit* TextKN() const { return control<QLineEdit>("textKN"); }
     QLabel* HalfTurnLabel() const { return halfTurnLabel; }
-    QLineEdit* TextKN2() const { return textKN2; }
-    QCheckBox* CheckHM() const { return checkHM; }
-    QCheckBox* CheckTarkka() const { return checkTarkka; }
+    QLineEdit* TextKN2() const { return control<QLineEdit>("textKN2"); }
+    QCheckBox* CheckHM() const { return control<QCheckBox>("tekHM"); }
+    QCheckBox* CheckTarkka() const { return control<QCheckBox>("tekTarkka"); }
 
     // Infra tab.
-    QCheckBox* CheckiFO() const { return checkiFO; }
-    QCheckBox* CheckiOM() const { return checkiOM; }
-    QLineEdit* TextiOM() const { return textiOM; }
-    QCheckBox* CheckiOR() const { return checkiOR; }
-    QLineEdit* TextiOR() const { return textiOR; }
-    QCheckBox* CheckiPK() const { return checkiPK; }
-    QCheckBox* CheckiLA() const { return checkiLA; }
-    QCheckBox* CheckiGR() const { return checkiGR; }
-    QCheckBox* CheckiHM() const { return checkiHM; }
+    QCheckBox* CheckiFO() const { return control<QCheckBox>("infFO"); }
+    QCheckBox* CheckiOM() const { return control<QCheckBox>("infOM"); }
+    QLineEdit* TextiOM() const { return control<QLineEdit>("textOM"); }
+    QCheckBox* CheckiOR() const { return control<QCheckBox>("infOR"); }
+    QLineEdit* TextiOR() const { return control<QLineEdit>("textOR"); }
+    QCheckBox* CheckiPK() const { return control<QCheckBox>("infPK"); }
+    QCheckBox* CheckiLA() const { return control<QCheckBox>("infLA"); }
+    QCheckBox* CheckiGR() const { return control<QCheckBox>("infGR"); }
+    QCheckBox* CheckiHM() const { return control<QCheckBox>("infHM"); }
     QLabel* ForceUnitLabel() const { return forceUnitLabel; }
     QLabel* CoordinateSystemLabel() const { return coordinateSystemLabel; }
-    QComboBox* CoordinateSystem() const { return coordinateSystem; }
+    QComboBox* CoordinateSystem() const { return control<QComboBox>("textKJ1"); }
     QLabel* HeightSystemLabel() const { return heightSystemLabel; }
-    QComboBox* HeightSystem() const { return heightSystem; }
+    QComboBox* HeightSystem() const { return control<QComboBox>("textKJ2"); }
 
     // The export settings as the controls show them now.
     ExportSettings exportSettings() const;
@@ -109,9 +116,12 @@ private:
     void Event_Open();
     void connectHandlers();
 
-    void tekinfButton_Action(int index);
-    void VirudEersion_Action(int index);
-    void CheckKGKN_Action(int index);
+    // Makes `made` the control that carries the preference of `key`.
+    template <class Control> Control* carry(const QString& key, Control* made) {
+        preferenceControls.insert(key, made);
+        return made;
+    }
+
     void CheckSaveTo_Action();
     void CanvasFolderButton_MouseUp();
     void showChosenFolder(const QString& folder);
@@ -119,52 +129,27 @@ private:
     // Only a window the user has seen has a place worth keeping.
     bool shownThisRun = false;
 
+    // The controls that carry a preference, by the preference's key.
+    QHash<QString, QObject*> preferenceControls;
+
     Anchors* anchors = nullptr;
     QTabWidget* tabs = nullptr;
 
     QFrame* probeSeparator = nullptr;
     QLabel* rodWeightLabel = nullptr;
-    QLineEdit* textTanko = nullptr;
     QLabel* rodWeightUnit = nullptr;
     QLabel* coneAreaLabel = nullptr;
-    QLineEdit* textKarki = nullptr;
     QLabel* coneAreaUnit = nullptr;
     QFrame* deviceSeparator = nullptr;
     QGroupBox* deviceBox = nullptr;
-    QButtonGroup* loggerGeneration = nullptr;
     QGroupBox* fileFormatBox = nullptr;
-    QButtonGroup* textLayout = nullptr;
-    QCheckBox* checkSaveTo = nullptr;
     FolderButton* canvasFolderButton = nullptr;
-    QLabel* savePathLabel = nullptr;
 
-    QCheckBox* checkTP = nullptr;
-    QCheckBox* checkPK = nullptr;
-    QCheckBox* checkLA = nullptr;
-    QCheckBox* checkNN = nullptr;
-    QLineEdit* textNN = nullptr;
-    QCheckBox* checkKN = nullptr;
-    QLineEdit* textKN = nullptr;
     QLabel* halfTurnLabel = nullptr;
-    QLineEdit* textKN2 = nullptr;
-    QCheckBox* checkHM = nullptr;
-    QCheckBox* checkTarkka = nullptr;
 
-    QCheckBox* checkiFO = nullptr;
-    QCheckBox* checkiOM = nullptr;
-    QLineEdit* textiOM = nullptr;
-    QCheckBox* checkiOR = nullptr;
-    QLineEdit* textiOR = nullptr;
-    QCheckBox* checkiPK = nullptr;
-    QCheckBox* checkiLA = nullptr;
-    QCheckBox* checkiGR = nullptr;
-    QCheckBox* checkiHM = nullptr;
     QLabel* forceUnitLabel = nullptr;
-    QButtonGroup* forceUnit = nullptr;
     QLabel* coordinateSystemLabel = nullptr;
-    QComboBox* coordinateSystem = nullptr;
     QLabel* heightSystemLabel = nullptr;
-    QComboBox* heightSystem = nullptr;
 };
 
 // The one preferences window, created hidden and loaded on first use; after the user closes it

@@ -2,6 +2,7 @@
 #include "core/kielet.h"
 #include "infra/teklabuilder.h"
 #include "prefs/folderbutton.h"
+#include "prefs/preferencetable.h"
 #include "prefs/prefwindow.h"
 #include "record/codetables.h"
 #include "record/kairaus.h"
@@ -12,6 +13,7 @@
 #include "../support/finnishtranslation.h"
 #include "../support/testseams.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -133,59 +135,32 @@ struct SettingControl {
     std::function<void()> change;
 };
 
-QList<SettingControl> settingControls(PrefWindow& window) {
-    const auto box = [](const QString& name, QCheckBox* control) {
-        return SettingControl{name, [control] { return control->isChecked() ? "on" : "off"; },
-                              [control] { control->click(); }};
-    };
-    const auto field = [](const QString& name, QLineEdit* control) {
-        return SettingControl{name, [control] { return control->text(); },
-                              [control] { control->setText("7"); }};
-    };
-    const auto combo = [](const QString& name, QComboBox* control) {
-        return SettingControl{name, [control] { return control->currentText(); },
-                              [control] { control->setEditText("7"); }};
-    };
-    const auto choice = [&window](const QString& name,
-                                  QRadioButton* (PrefWindow::*member)(int) const) {
-        const auto state = [&window, member] {
-            return (window.*member)(0)->isChecked()   ? "0"
-                   : (window.*member)(1)->isChecked() ? "1"
-                                                      : "none";
-        };
-        return SettingControl{name, state, [&window, member] { (window.*member)(1)->click(); }};
-    };
-    QLabel* savePath = window.savePath();
-    return {
-        choice("tekinfButton", &PrefWindow::tekinfButton),
-        choice("VirudEersion", &PrefWindow::VirudEersion),
-        field("TextTanko", window.TextTanko()),
-        field("TextKarki", window.TextKarki()),
-        box("CheckSaveTo", window.CheckSaveTo()),
-        {"savePath", [savePath] { return savePath->text(); }, {}},
-        box("CheckTP", window.CheckTP()),
-        box("CheckPK", window.CheckPK()),
-        box("CheckLA", window.CheckLA()),
-        box("CheckNN", window.CheckNN()),
-        field("TextNN", window.TextNN()),
-        box("CheckKN", window.CheckKN()),
-        field("TextKN", window.TextKN()),
-        field("TextKN2", window.TextKN2()),
-        box("CheckHM", window.CheckHM()),
-        box("CheckTarkka", window.CheckTarkka()),
-        box("CheckiFO", window.CheckiFO()),
-        box("CheckiOM", window.CheckiOM()),
-        field("TextiOM", window.TextiOM()),
-        box("CheckiOR", window.CheckiOR()),
-        field("TextiOR", window.TextiOR()),
-        box("CheckiPK", window.CheckiPK()),
-        box("CheckiLA", window.CheckiLA()),
-        box("CheckiGR", window.CheckiGR()),
-        box("CheckiHM", window.CheckiHM()),
-        choice("CheckKGKN", &PrefWindow::CheckKGKN),
-        combo("CoordinateSystem", window.CoordinateSystem()),
-        combo("HeightSystem", window.HeightSystem()),
-    };
+// Every control of the window that carries a preference, named by the preference's key.
+QList<SettingControl> settingControls(const PrefWindow& window) {
+    QList<SettingControl> controls;
+    for (const Preference& preference : preferenceTable()) {
+        const QString& name = preference.key;
+        QObject* control = window.control(preference.key);
+        if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            controls.append(
+                {name, [box] { return box->isChecked() ? "on" : "off"; }, [box] { box->click(); }});
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            controls.append(
+                {name, [field] { return field->text(); }, [field] { field->setText("7"); }});
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            controls.append({name, [combo] { return combo->currentText(); },
+                             [combo] { combo->setEditText("7"); }});
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            controls.append({name, [label] { return label->text(); }, {}});
+        } else if (auto* group = qobject_cast<QButtonGroup*>(control)) {
+            const auto state = [group] {
+                const int on = group->checkedId();
+                return on < 0 ? QStringLiteral("none") : QString::number(on);
+            };
+            controls.append({name, state, [group] { group->button(1)->click(); }});
+        }
+    }
+    return controls;
 }
 
 // Every setting control's state as "name=state".
@@ -430,46 +405,43 @@ void PrefWindowTest::storedValuesAreLoadedWithoutHandlers() {
 void PrefWindowTest::eachKeyLoadsItsOwnControl_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("state");
-    const auto row = [](const QString& key, const QString& value, const QString& control,
-                        const QString& state) {
-        QTest::newRow(qPrintable(key)) << key << value << control << state;
+    const auto row = [](const QString& key, const QString& value, const QString& state) {
+        QTest::newRow(qPrintable(key)) << key << value << state;
     };
-    row("tekinf", "1", "tekinfButton", "1");
-    row("vornuver", "1", "VirudEersion", "1");
-    row("tekTP", "false", "CheckTP", "off");
-    row("tekPK", "true", "CheckPK", "on");
-    row("tekLA", "true", "CheckLA", "on");
-    row("tekNN", "true", "CheckNN", "on");
-    row("tekHM", "true", "CheckHM", "on");
-    row("tekTarkka", "false", "CheckTarkka", "off");
-    row("textNN", "75", "TextNN", "75");
-    row("tekKN", "true", "CheckKN", "on");
-    row("textKN", "2.5", "TextKN", "2.5");
-    row("textKN2", "-3", "TextKN2", "-3");
-    row("textTanko", "8", "TextTanko", "8");
-    row("textKarki", "10", "TextKarki", "10");
-    row("infFO", "false", "CheckiFO", "off");
-    row("infOM", "false", "CheckiOM", "off");
-    row("textOM", "Firma", "TextiOM", "Firma");
-    row("infOR", "false", "CheckiOR", "off");
-    row("textOR", "Tilaaja", "TextiOR", "Tilaaja");
-    row("infGR", "false", "CheckiGR", "off");
-    row("infLA", "false", "CheckiLA", "off");
-    row("infPK", "false", "CheckiPK", "off");
-    row("infHM", "true", "CheckiHM", "on");
-    row("textKJ1", "KKJ3", "CoordinateSystem", "KKJ3");
-    row("textKJ2", "N60", "HeightSystem", "N60");
-    row("infKGKN", "1", "CheckKGKN", "1");
-    row("savePath", "/kept/path", "savePath", "/kept/path");
-    row("saveTo", "true", "CheckSaveTo", "on");
+    row("tekinf", "1", "1");
+    row("vornuver", "1", "1");
+    row("tekTP", "false", "off");
+    row("tekPK", "true", "on");
+    row("tekLA", "true", "on");
+    row("tekNN", "true", "on");
+    row("tekHM", "true", "on");
+    row("tekTarkka", "false", "off");
+    row("textNN", "75", "75");
+    row("tekKN", "true", "on");
+    row("textKN", "2.5", "2.5");
+    row("textKN2", "-3", "-3");
+    row("textTanko", "8", "8");
+    row("textKarki", "10", "10");
+    row("infFO", "false", "off");
+    row("infOM", "false", "off");
+    row("textOM", "Firma", "Firma");
+    row("infOR", "false", "off");
+    row("textOR", "Tilaaja", "Tilaaja");
+    row("infGR", "false", "off");
+    row("infLA", "false", "off");
+    row("infPK", "false", "off");
+    row("infHM", "true", "on");
+    row("textKJ1", "KKJ3", "KKJ3");
+    row("textKJ2", "N60", "N60");
+    row("infKGKN", "1", "1");
+    row("savePath", "/kept/path", "/kept/path");
+    row("saveTo", "true", "on");
 }
 
 void PrefWindowTest::eachKeyLoadsItsOwnControl() {
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QFETCH(QString, control);
     QFETCH(QString, state);
     QStringList defaults;
     {
@@ -478,38 +450,34 @@ void PrefWindowTest::eachKeyLoadsItsOwnControl() {
     }
     Preferences preferences((key + u'=' + value + u'\n').toUtf8());
     const QStringList loaded = statesOf(settingControls(prefWindow()));
-    QCOMPARE(changed(defaults, loaded), QStringList{control + u'=' + state});
+    QCOMPARE(changed(defaults, loaded), QStringList{key + u'=' + state});
 }
 
 void PrefWindowTest::eachControlFeedsItsOwnSetting_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("field");
     const QList<std::pair<const char*, const char*>> rows{
-        {"tekinfButton", "layout"},      {"TextTanko", "textTanko"},
-        {"TextKarki", "textKarki"},      {"CheckTP", "checkTP"},
-        {"CheckPK", "checkPK"},          {"CheckLA", "checkLA"},
-        {"CheckNN", "checkNN"},          {"TextNN", "textNN"},
-        {"CheckKN", "checkKN"},          {"TextKN", "textKN"},
-        {"TextKN2", "textKN2"},          {"CheckHM", "checkHM"},
-        {"CheckTarkka", "checkTarkka"},  {"CheckiFO", "checkiFO"},
-        {"CheckiOM", "checkiOM"},        {"TextiOM", "textiOM"},
-        {"CheckiOR", "checkiOR"},        {"TextiOR", "textiOR"},
-        {"CheckiPK", "checkiPK"},        {"CheckiLA", "checkiLA"},
-        {"CheckiGR", "checkiGR"},        {"CheckiHM", "checkiHM"},
-        {"CheckKGKN", "forceInKg"},      {"CoordinateSystem", "coordinateSystem"},
-        {"HeightSystem", "heightSystem"}};
-    for (const auto& [control, field] : rows)
-        QTest::newRow(control) << QString(control) << QString(field);
+        {"tekinf", "layout"},         {"textTanko", "textTanko"}, {"textKarki", "textKarki"},
+        {"tekTP", "checkTP"},         {"tekPK", "checkPK"},       {"tekLA", "checkLA"},
+        {"tekNN", "checkNN"},         {"textNN", "textNN"},       {"tekKN", "checkKN"},
+        {"textKN", "textKN"},         {"textKN2", "textKN2"},     {"tekHM", "checkHM"},
+        {"tekTarkka", "checkTarkka"}, {"infFO", "checkiFO"},      {"infOM", "checkiOM"},
+        {"textOM", "textiOM"},        {"infOR", "checkiOR"},      {"textOR", "textiOR"},
+        {"infPK", "checkiPK"},        {"infLA", "checkiLA"},      {"infGR", "checkiGR"},
+        {"infHM", "checkiHM"},        {"infKGKN", "forceInKg"},   {"textKJ1", "coordinateSystem"},
+        {"textKJ2", "heightSystem"}};
+    for (const auto& [key, field] : rows)
+        QTest::newRow(key) << QString(key) << QString(field);
 }
 
 void PrefWindowTest::eachControlFeedsItsOwnSetting() {
-    QFETCH(QString, control);
+    QFETCH(QString, key);
     QFETCH(QString, field);
     Preferences preferences;
     PrefWindow& window = prefWindow();
     const QStringList before = fieldsOf(window.exportSettings());
     for (const SettingControl& setting : settingControls(window))
-        if (setting.name == control)
+        if (setting.name == key)
             setting.change();
     const QStringList differing = changed(before, fieldsOf(window.exportSettings()));
     QCOMPARE(differing.size(), 1);
@@ -520,25 +488,25 @@ void PrefWindowTest::eachBoxGuardsItsOwnHeaderLine_data() {
     QTest::addColumn<bool>("infra");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Tekla TP") << false << "CheckTP"
+    QTest::newRow("Tekla TP") << false << "tekTP"
                               << "TP 12062023";
-    QTest::newRow("Tekla PK") << false << "CheckPK"
+    QTest::newRow("Tekla PK") << false << "tekPK"
                               << "PK 0 0 0 0";
-    QTest::newRow("Tekla LA") << false << "CheckLA"
+    QTest::newRow("Tekla LA") << false << "tekLA"
                               << "LA ";
-    QTest::newRow("Tekla NN") << false << "CheckNN"
+    QTest::newRow("Tekla NN") << false << "tekNN"
                               << "NN 60";
-    QTest::newRow("Infra FO") << true << "CheckiFO"
+    QTest::newRow("Infra FO") << true << "infFO"
                               << "FO 2.2 Vornu-Viewer 2";
-    QTest::newRow("Infra OM") << true << "CheckiOM"
+    QTest::newRow("Infra OM") << true << "infOM"
                               << "OM -";
-    QTest::newRow("Infra OR") << true << "CheckiOR"
+    QTest::newRow("Infra OR") << true << "infOR"
                               << "OR -";
-    QTest::newRow("Infra PK") << true << "CheckiPK"
+    QTest::newRow("Infra PK") << true << "infPK"
                               << "PK - - - -";
-    QTest::newRow("Infra LA") << true << "CheckiLA"
+    QTest::newRow("Infra LA") << true << "infLA"
                               << "LA  -";
-    QTest::newRow("Infra GR") << true << "CheckiGR"
+    QTest::newRow("Infra GR") << true << "infGR"
                               << "GR  Vornu 14102014 Tamek";
 }
 
