@@ -5,8 +5,9 @@
 // The process-wide access point to the program's platform seams: message boxes, folders, the
 // clock, dialogs, devices and addresses. Each seam is an interface class S with a static
 // S& fallback() giving its production behaviour when nothing else is installed. main() installs
-// the window-based implementations before any window exists; a test overrides a seam for its own
-// lifetime with seams::Override.
+// the message boxes and the print dialogs before any window exists (their fallbacks are a line on
+// standard error and a cancel); every other seam runs on its fallback. A test overrides a seam
+// for its own lifetime with seams::Override.
 namespace seams {
 
 template <class S> S*& slot() {
