@@ -52,6 +52,13 @@ SoundingWindow* openFromTheList(OpenedBrowser& opened, const QString& fileName, 
     return opened.watcher.soundingWindows.last().data();
 }
 
+// Lists the sounding 12_3_a.vornu (job 12, point 3), its job open; returns its file's path.
+QString listPointThree(OpenedBrowser& opened) {
+    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
+    opened.rows().setExpanded(0, true);
+    return path;
+}
+
 void save(SoundingWindow& window) {
     Q_EMIT window.saveButton()->Action();
 }
@@ -92,8 +99,7 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
     QFETCH(bool, byOpen);
     OpenedBrowser opened;
     opened.addSounding("12_2_a.vornu", soundingFile("Ratapiha", "12", "2"));
-    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
-    opened.rows().setExpanded(0, true);
+    const QString path = listPointThree(opened);
     SoundingWindow* first = openFromTheList(opened, "12_3_a.vornu", byOpen);
     QVERIFY(first);
     typeInto(*first, HeaderLine::User, " + Liisa");
@@ -122,8 +128,7 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
 
 void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheListedRecord() {
     OpenedBrowser opened;
-    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
-    opened.rows().setExpanded(0, true);
+    listPointThree(opened);
     SoundingWindow* first = opened.openSoundingWindow(1);
     QVERIFY(first);
 
@@ -136,8 +141,7 @@ void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheListedRecord() {
 
 void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {
     OpenedBrowser opened;
-    opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
-    opened.rows().setExpanded(0, true);
+    listPointThree(opened);
     SoundingWindow* first = opened.openSoundingWindow(1);
     QVERIFY(first);
     typeInto(*first, HeaderLine::User, " + Liisa");
@@ -160,8 +164,7 @@ void ReopenedSoundingTest::documentAndListWindowShareTheEdits_data() {
 void ReopenedSoundingTest::documentAndListWindowShareTheEdits() {
     QFETCH(bool, documentFirst);
     OpenedBrowser opened;
-    const QString path = opened.addSounding("12_3_a.vornu", soundingFile("Ratapiha", "12", "3"));
-    opened.rows().setExpanded(0, true);
+    const QString path = listPointThree(opened);
     SoundingWindow* first = documentFirst ? openDocument(path) : opened.openSoundingWindow(1);
     QVERIFY(first);
     typeInto(*first, HeaderLine::User, " + Liisa");
