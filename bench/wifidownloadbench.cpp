@@ -8,6 +8,7 @@
 #include "browser/mainwindow.h"
 #include "eventloop.h"
 #include "logger/wifidownloadwindow.h"
+#include "logger/wifimessages.h"
 #include "simulatedwifilogger.h"
 #include "targetreport.h"
 #include "testseams.h"
@@ -78,6 +79,13 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         state.SkipWithError("the logger's list did not arrive");
         return;
     }
+    // The logger's reply is made before the clock starts, as the baseline's bytes are: the clock
+    // times the window's download, not the logger's work. Select All asks for every listed file,
+    // in the list's order.
+    QStringList names;
+    for (const wifimessages::LoggerFile& file : window->files())
+        names << wifimessages::fileNameOfPath(file.path);
+    logger.prepareFilesAnswer(names);
     for (auto _ : state) {
         emptyFolder(state, folder);
         Q_EMIT window->selectAllButton()->Action();
@@ -85,6 +93,8 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         if (!runEventsUntil([&] { return window->busyWheel()->isHidden(); }))
             state.SkipWithError("the download did not end");
     }
+    if (logger.requests.back() != wifimessages::request("get", names))
+        state.SkipWithError("the window asked for other files than the logger made ready");
     if (QDir(folder).entryList(QDir::Files).size() != count ||
         readBytes(QDir(folder).filePath(files.names.back())) != files.contents.back())
         state.SkipWithError("the files were not written whole");
