@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ void emptyFolder(benchmark::State& state, const QString& folder) {
 constexpr int targetFiles = 200;
 constexpr int targetRows = 500;
 constexpr qint64 firstFileTime = 1781000000;
+// Both sides of a comparison make the same number of passes, about this many rows in each
+// repetition. Left to the benchmark library, the slower side made fewer passes, so the few passes
+// that take their memory afresh from the system weighed more in its figure.
+constexpr int rowsPerRepetition = 2500000;
 
 struct LoggerFiles {
     QStringList names;
@@ -160,8 +165,11 @@ void registerWifiDownloadBenchmarks(TargetReport& report) {
     for (const auto& [count, rows] : shapes) {
         const std::string download = name("download in the window", count, rows);
         const std::string loopback = name("plain loopback into files", count, rows);
-        timed(benchmark::RegisterBenchmark(loopback.c_str(), plainLoopback, count, rows));
-        timed(benchmark::RegisterBenchmark(download.c_str(), downloadThroughWindow, count, rows));
+        const int passes = std::max(1, rowsPerRepetition / (count * rows));
+        timed(benchmark::RegisterBenchmark(loopback.c_str(), plainLoopback, count, rows))
+            ->Iterations(passes);
+        timed(benchmark::RegisterBenchmark(download.c_str(), downloadThroughWindow, count, rows))
+            ->Iterations(passes);
         report.addTarget(download, loopback, 2.0);
     }
 }
