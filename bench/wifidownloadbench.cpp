@@ -8,6 +8,7 @@
 #include "browser/mainwindow.h"
 #include "eventloop.h"
 #include "logger/wifidownloadwindow.h"
+#include "logger/wifimessages.h"
 #include "simulatedwifilogger.h"
 #include "targetreport.h"
 #include "testseams.h"
@@ -20,6 +21,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,10 @@ void emptyFolder(benchmark::State& state, const QString& folder) {
 constexpr int targetFiles = 200;
 constexpr int targetRows = 500;
 constexpr qint64 firstFileTime = 1781000000;
+// Both sides of a comparison make the same number of passes, about this many rows in each
+// repetition. Left to the benchmark library, the slower side made fewer passes, so the few passes
+// that take their memory afresh from the system weighed more in its figure.
+constexpr int rowsPerRepetition = 2500000;
 
 struct LoggerFiles {
     QStringList names;
@@ -78,6 +84,13 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         state.SkipWithError("the logger's list did not arrive");
         return;
     }
+    // The logger's reply is made before the clock starts, as the baseline's bytes are: the clock
+    // times the window's download, not the logger's work. Select All asks for every listed file,
+    // in the list's order.
+    QStringList names;
+    for (const wifimessages::LoggerFile& file : window->files())
+        names << wifimessages::fileNameOfPath(file.path);
+    logger.prepareFilesAnswer(names);
     for (auto _ : state) {
         emptyFolder(state, folder);
         Q_EMIT window->selectAllButton()->Action();
@@ -85,6 +98,8 @@ void downloadThroughWindow(benchmark::State& state, int count, int rows) {
         if (!runEventsUntil([&] { return window->busyWheel()->isHidden(); }))
             state.SkipWithError("the download did not end");
     }
+    if (logger.requests.back() != wifimessages::request("get", names))
+        state.SkipWithError("the window asked for other files than the logger made ready");
     if (QDir(folder).entryList(QDir::Files).size() != count ||
         readBytes(QDir(folder).filePath(files.names.back())) != files.contents.back())
         state.SkipWithError("the files were not written whole");
@@ -150,8 +165,11 @@ void registerWifiDownloadBenchmarks(TargetReport& report) {
     for (const auto& [count, rows] : shapes) {
         const std::string download = name("download in the window", count, rows);
         const std::string loopback = name("plain loopback into files", count, rows);
-        timed(benchmark::RegisterBenchmark(loopback.c_str(), plainLoopback, count, rows));
-        timed(benchmark::RegisterBenchmark(download.c_str(), downloadThroughWindow, count, rows));
+        const int passes = std::max(1, rowsPerRepetition / (count * rows));
+        timed(benchmark::RegisterBenchmark(loopback.c_str(), plainLoopback, count, rows))
+            ->Iterations(passes);
+        timed(benchmark::RegisterBenchmark(download.c_str(), downloadThroughWindow, count, rows))
+            ->Iterations(passes);
         report.addTarget(download, loopback, 2.0);
     }
 }

@@ -1,6 +1,8 @@
 #include "logger/wififraming.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -23,15 +25,30 @@ void WifiFraming::append(const QByteArray& bytes) {
         if (start < bytes.size())
             continuingRun = false;
     }
-    buffer.append(bytes.constData() + start, bytes.size() - start);
+    const QByteArrayView arrived = QByteArrayView(bytes).sliced(start);
+    // The room doubles, grown in place where the allocator can: a plain append would move the
+    // whole buffer into a new allocation whenever it grows.
+    if (buffer.capacity() - buffer.size() < arrived.size())
+        buffer.reserve(std::max(2 * buffer.size(), buffer.size() + arrived.size()));
+    buffer.append(arrived);
 }
 
 std::optional<WifiMessage> WifiFraming::next() {
     const qsizetype end = messageEnd();
     if (end < 0)
         return std::nullopt;
-    WifiMessage message{buffer.left(3), buffer.mid(3, end - 3)};
-    buffer.remove(0, end);
+    WifiMessage message{buffer.first(3), {}};
+    if (buffer.size() - end < end) {
+        // The buffer becomes the payload and the fewer bytes after the message a buffer of their
+        // own, so the larger part is not copied. Dropping the code from the front moves no bytes.
+        QByteArray rest = buffer.sliced(end);
+        message.payload = std::exchange(buffer, std::move(rest));
+        message.payload.truncate(end);
+        message.payload.remove(0, 3);
+    } else {
+        message.payload = buffer.sliced(3, end - 3);
+        buffer.remove(0, end);
+    }
     searchFrom = 0;
     continuingRun = buffer.isEmpty();
     return message;
@@ -44,15 +61,12 @@ void WifiFraming::clear() {
 }
 
 qsizetype WifiFraming::messageEnd() {
-    const qsizetype size = buffer.size();
+    const QByteArrayView bytes(buffer);
+    const qsizetype size = bytes.size();
     qsizetype at = searchFrom;
-    while (at < size) {
-        if (buffer[at] != '#') {
-            ++at;
-            continue;
-        }
+    while ((at = bytes.indexOf('#', at)) >= 0) {
         qsizetype runEnd = at;
-        while (runEnd < size && buffer[runEnd] == '#')
+        while (runEnd < size && bytes[runEnd] == '#')
             ++runEnd;
         if (runEnd - at >= 3) {
             if (runEnd == size)
@@ -69,7 +83,7 @@ qsizetype WifiFraming::messageEnd() {
     }
     // A short run at the very end may still grow into a terminator.
     qsizetype runStart = size;
-    while (runStart > searchFrom && buffer[runStart - 1] == '#')
+    while (runStart > searchFrom && bytes[runStart - 1] == '#')
         --runStart;
     searchFrom = runStart;
     return -1;

@@ -10,6 +10,17 @@ namespace {
 
 const QByteArray fileSeparator = QByteArrayLiteral("#=#=#");
 
+// Where the first "#=#=#" at or after `from` starts, or -1. Sought by its first "#", the search
+// for one byte being the fastest: a payload is mostly file contents, with few "#" in them.
+qsizetype separatorAt(QByteArrayView payload, qsizetype from) {
+    while ((from = payload.indexOf('#', from)) >= 0) {
+        if (payload.sliced(from).startsWith(fileSeparator))
+            return from;
+        ++from;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::vector<LoggerFile> parseFileList(const QByteArray& payload) {
@@ -28,18 +39,20 @@ std::vector<LoggerFile> parseFileList(const QByteArray& payload) {
 
 ReceivedFiles parseFiles(const QByteArray& payload) {
     ReceivedFiles received;
+    received.payload = payload;
     std::vector<ReceivedFile>& files = received.files;
     qsizetype at = 0;
     while (true) {
-        const qsizetype nameEnd = payload.indexOf(fileSeparator, at);
+        const qsizetype nameEnd = separatorAt(payload, at);
         if (nameEnd < 0)
             break;
         const qsizetype contentStart = nameEnd + fileSeparator.size();
-        const qsizetype contentEnd = payload.indexOf(fileSeparator, contentStart);
+        const qsizetype contentEnd = separatorAt(payload, contentStart);
         if (contentEnd < 0)
             break;
-        files.push_back({QString::fromUtf8(payload.mid(at, nameEnd - at)),
-                         payload.mid(contentStart, contentEnd - contentStart)});
+        files.push_back({QString::fromUtf8(QByteArrayView(payload).sliced(at, nameEnd - at)),
+                         QByteArray::fromRawData(received.payload.constData() + contentStart,
+                                                 contentEnd - contentStart)});
         at = contentEnd + fileSeparator.size();
     }
     received.whole =

@@ -26,7 +26,7 @@ constexpr bool isNewerThan(double negatedTime, double other) {
 // A file the logger sent: its name as received and its bytes.
 struct ReceivedFile {
     QString name;
-    QByteArray content;
+    QByteArray content; // shares the payload's bytes, uncopied: see ReceivedFiles
 };
 
 // The logger's WiFi network name and password.
@@ -42,6 +42,9 @@ std::vector<LoggerFile> parseFileList(const QByteArray& payload);
 
 // The files of a "put" payload, and whether they are all it held.
 struct ReceivedFiles {
+    // The payload the files were read from. A file's content is a window onto its bytes, not a
+    // copy of them (a reply may be as large as all its files): it is valid while this lives.
+    QByteArray payload;
     std::vector<ReceivedFile> files;
     // Nothing but the closing "#" run follows the last closed file: no file was cut off.
     bool whole = true;

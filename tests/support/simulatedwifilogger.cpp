@@ -11,6 +11,17 @@ SimulatedWifiLogger::SimulatedWifiLogger() {
 
 void SimulatedWifiLogger::addFile(const QString& name, const QByteArray& content, qint64 time) {
     stored << StoredFile{name, content, time};
+    forgetPreparedAnswer();
+}
+
+void SimulatedWifiLogger::prepareFilesAnswer(const QStringList& names) {
+    preparedNames = names;
+    preparedAnswer = filesAnswer(names);
+}
+
+void SimulatedWifiLogger::forgetPreparedAnswer() {
+    preparedNames.clear();
+    preparedAnswer.clear();
 }
 
 bool SimulatedWifiLogger::connected() const {
@@ -54,18 +65,24 @@ void SimulatedWifiLogger::answer(const QByteArray& request) {
     if (code == "lis") {
         send(fileListMessage());
     } else if (code == "get") {
-        QList<std::pair<QString, QByteArray>> files;
-        for (const QString& name : names)
-            for (const StoredFile& file : stored)
-                if (file.name == name)
-                    files.append({file.name, file.content});
-        send(filesMessage(files));
+        send(!preparedAnswer.isEmpty() && names == preparedNames ? preparedAnswer
+                                                                 : filesAnswer(names));
     } else if (code == "del") {
         stored.removeIf([&names](const StoredFile& file) { return names.contains(file.name); });
+        forgetPreparedAnswer();
         send(fileListMessage());
     } else if (code == "ref") {
         send("ref\"" + ssid.toUtf8() + "\";\"" + password.toUtf8() + "\";###");
     }
+}
+
+QByteArray SimulatedWifiLogger::filesAnswer(const QStringList& names) const {
+    QList<std::pair<QString, QByteArray>> files;
+    for (const QString& name : names)
+        for (const StoredFile& file : stored)
+            if (file.name == name)
+                files.append({file.name, file.content});
+    return filesMessage(files);
 }
 
 QByteArray SimulatedWifiLogger::fileListMessage() const {
@@ -76,10 +93,21 @@ QByteArray SimulatedWifiLogger::fileListMessage() const {
 }
 
 QByteArray SimulatedWifiLogger::filesMessage(const QList<std::pair<QString, QByteArray>>& files) {
-    QByteArray message("put");
-    for (const auto& [name, content] : files)
-        message += name.toUtf8() + "#=#=#" + content + "#=#=#";
-    return message + "###";
+    static const QByteArray separator = QByteArrayLiteral("#=#=#");
+    QList<QByteArray> names;
+    qsizetype size = 6; // "put" and "###"
+    for (const auto& [name, content] : files) {
+        names << name.toUtf8();
+        size += names.back().size() + content.size() + 2 * separator.size();
+    }
+    // Made in place, in one allocation: a reply of many files is as large as all of them.
+    QByteArray message;
+    message.reserve(size);
+    message += "put";
+    for (qsizetype i = 0; i < files.size(); ++i)
+        message.append(names[i]).append(separator).append(files[i].second).append(separator);
+    message += "###";
+    return message;
 }
 
 void SimulatedWifiLogger::send(const QByteArray& bytes) {
@@ -129,9 +157,15 @@ void SimulatedWifiLogger::pump() {
             count = std::min(count, pauseLimit);
         if (closeLimit >= 0)
             count = std::min(count, closeLimit);
-        client->write(outgoing.left(count));
+        QByteArray piece;
+        if (count == outgoing.size()) {
+            piece = std::exchange(outgoing, {}); // handed over as it is, not copied
+        } else {
+            piece = outgoing.first(count);
+            outgoing.remove(0, count);
+        }
+        client->write(piece);
         client->flush();
-        outgoing.remove(0, count);
         if (pauseLimit > 0)
             pauseLimit -= count;
         if (closeLimit >= 0 && (closeLimit -= count) == 0) {

@@ -37,6 +37,11 @@ public:
 
     void addFile(const QString& name, const QByteArray& content, qint64 time);
 
+    // Makes now the answer to a "get" of these names, in this order, and keeps it: when that
+    // request comes, the kept bytes go out as they are. A benchmark so times the download, not the
+    // logger building its reply. Adding or deleting files forgets the kept answer.
+    void prepareFilesAnswer(const QStringList& names);
+
     // The client is connected.
     bool connected() const;
     int connections = 0;
@@ -74,11 +79,16 @@ private:
     void accept();
     void read();
     void answer(const QByteArray& request);
+    // The "put" message of the held files of these names, in the order of the names.
+    QByteArray filesAnswer(const QStringList& names) const;
+    void forgetPreparedAnswer();
     void pump();
 
     QTcpServer server;
     QPointer<QTcpSocket> client;
     QList<StoredFile> stored;
+    QStringList preparedNames;
+    QByteArray preparedAnswer;
     QByteArray pendingRequest;
     QByteArray outgoing;
     QByteArray held;
