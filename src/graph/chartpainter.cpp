@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace chart {
 
@@ -279,8 +278,8 @@ public:
     }
 };
 
-// The points of a layer's rows that a view needs, each device pixel column's rows drawn as what
-// that column shows: its first, lowest, highest and last point, in the rows' order.
+// The points of a bar or area layer's rows that a view needs, each device pixel column's rows drawn
+// as what that column shows: its first, lowest, highest and last point, in the rows' order.
 class RowReducer {
 public:
     RowReducer(double scaleFactor, bool bars)
@@ -477,12 +476,13 @@ private:
 
     void paintLayer(const Layer& layer) {
         const Mapping& ys = y[std::size_t(layer.yAxis)];
-        const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
         const QBrush brush = toQBrush(layer.paint);
+        if (layer.kind == LayerKind::Line) {
+            paintLine(layer, ys, brush);
+            return;
+        }
+        const double base = ys.at(std::clamp(0.0, ys.scale.low, ys.scale.high));
         p.setRenderHint(QPainter::Antialiasing, layer.kind != LayerKind::Bar);
-        std::optional<LinePainter> line;
-        if (layer.kind == LayerKind::Line)
-            line.emplace(recipe.scaleFactor, layer.lineWidth, plot.intersected(visible));
         RowReducer reducer(recipe.scaleFactor, layer.kind == LayerKind::Bar);
         const qsizetype rows = layer.data.size();
         const auto [first, last] = rowsInView(layer);
@@ -497,18 +497,36 @@ private:
                 const QPolygonF run = reducer.endRun(single);
                 if (run.isEmpty())
                     continue;
-                if (line && single)
-                    line->addDot(run.first()); // a point with no finite neighbour
-                else if (line)
-                    line->addRun(run);
-                else if (layer.kind == LayerKind::Bar)
+                if (layer.kind == LayerKind::Bar)
                     paintBars(layer, run, brush, base);
                 else
                     paintArea(run, single, brush, base);
             }
         }
-        if (line)
-            line->paint(p, brush);
+    }
+
+    // Every row of a line in the view: the line painter takes each run of finite rows whole,
+    // however many of them fall into one pixel column.
+    void paintLine(const Layer& layer, const Mapping& ys, const QBrush& brush) {
+        LinePainter line(recipe.scaleFactor, layer.lineWidth, plot.intersected(visible));
+        const qsizetype rows = layer.data.size();
+        const auto [first, last] = rowsInView(layer);
+        QPolygonF run;
+        for (qsizetype row = first; row <= last; ++row) {
+            const double xValue = xAt(layer.x, row, rows);
+            const double yValue = layer.data.at(row);
+            const bool finite = std::isfinite(xValue) && std::isfinite(yValue);
+            if (finite)
+                run << QPointF(x.at(xValue), ys.at(yValue));
+            if ((!finite || row == last) && !run.isEmpty()) {
+                if (run.size() == 1)
+                    line.addDot(run.first()); // a point with no finite neighbour
+                else
+                    line.addRun(run);
+                run.clear();
+            }
+        }
+        line.paint(p, brush);
     }
 
     void paintBars(const Layer& layer, const QPolygonF& run, const QBrush& brush, double base) {

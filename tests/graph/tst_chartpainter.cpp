@@ -2,6 +2,7 @@
 #include "finnishtranslation.h"
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
+#include "strokeshares.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -34,7 +36,7 @@ bool shows(const QImage& picture, QRgb rgb) {
 }
 
 // A chart of one line over `data` against the rows' index, in a plot 600 points wide.
-Recipe lineChart(const QList<double>& data, double scale, Colour colour = 0xCC0000) {
+Recipe lineChart(const QList<double>& data, double scale, const Paint& paint = Colour(0xCC0000)) {
     Recipe recipe;
     recipe.size = QSize(700, 400);
     recipe.scaleFactor = scale;
@@ -44,7 +46,7 @@ Recipe lineChart(const QList<double>& data, double scale, Colour colour = 0xCC00
     recipe.yAxes[0].autoScale = AutoScale{0.1, 0, 1};
     Layer layer;
     layer.data = data;
-    layer.paint = colour;
+    layer.paint = paint;
     layer.lineWidth = 2;
     QList<double> rows;
     for (qsizetype row = 0; row < data.size(); ++row)
@@ -102,7 +104,6 @@ QRect difference(const QImage& one, const QImage& other) {
     return box;
 }
 
-
 // A chart of one line through `points` (x value, y value), in a plot 600 points wide.
 Recipe lineThrough(const QList<QPointF>& points, double scale, const Paint& paint) {
     QList<double> xs;
@@ -117,51 +118,192 @@ Recipe lineThrough(const QList<QPointF>& points, double scale, const Paint& pain
     return recipe;
 }
 
-// The line's points where the chart lays them out, in chart points.
-QPolygonF laidOut(const Recipe& recipe, const QList<QPointF>& points) {
+// The runs of a chart's line (its first layer) where the chart lays them out, in device pixels:
+// its rows with finite values, split at the others.
+std::vector<QPolygonF> lineRuns(const Recipe& recipe) {
     const Layout layout = layOut(recipe);
     const Scale& xs = layout.x.scale;
     const Scale& ys = layout.y[0].scale;
-    QPolygonF line;
-    for (const QPointF& point : points) {
-        line << QPointF(layout.xFrom + (point.x() - xs.low) / (xs.high - xs.low) *
-                                           (layout.xTo - layout.xFrom),
-                        layout.plot.bottom() -
-                            (point.y() - ys.low) / (ys.high - ys.low) * layout.plot.height());
+    const Layer& layer = recipe.layers[0];
+    const QList<double>& x = std::get<QList<double>>(layer.x);
+    std::vector<QPolygonF> runs(1);
+    for (qsizetype row = 0; row < layer.data.size(); ++row) {
+        if (!std::isfinite(layer.data[row])) {
+            if (!runs.back().isEmpty())
+                runs.emplace_back();
+            continue;
+        }
+        const QPointF point(layout.xFrom + (x[row] - xs.low) / (xs.high - xs.low) *
+                                               (layout.xTo - layout.xFrom),
+                            layout.plot.bottom() - (layer.data[row] - ys.low) / (ys.high - ys.low) *
+                                                       layout.plot.height());
+        runs.back() << point * recipe.scaleFactor;
     }
-    return line;
+    if (runs.back().isEmpty())
+        runs.pop_back();
+    return runs;
 }
 
-// How far each pixel's centre lies from the nearest segment of `line` (chart points), in device
-// pixels of a picture of `size` at `scale`; farther than `reach` counts as infinitely far.
-std::vector<double> distancesFrom(const QPolygonF& line, double scale, QSize size, double reach) {
-    std::vector<double> nearest(std::size_t(size.width()) * std::size_t(size.height()), infinity);
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF a = line[i - 1] * scale;
-        const QPointF b = line[i] * scale;
-        const QPointF along = b - a;
-        const double length = QPointF::dotProduct(along, along);
-        const QRect box = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach)
-                              .toAlignedRect()
-                              .intersected(QRect(QPoint(0, 0), size));
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const QPointF centre(x + 0.5, y + 0.5);
-                const double fraction =
-                    length > 0 ? QPointF::dotProduct(centre - a, along) / length : 0.0;
-                const QPointF offset = centre - (a + std::clamp(fraction, 0.0, 1.0) * along);
-                double& known =
-                    nearest[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)];
-                known = std::min(known, std::hypot(offset.x(), offset.y()));
-            }
+// `base` (at `scale`, its top left at `origin` in chart points) with a line layer laid on it
+// within `clip` (chart points) as the chart lays one: `shares` (0 to 1, row by row) as the alpha
+// of a picture of its own, the paint put through it, the picture drawn on once.
+QImage withInk(const QImage& base, const std::vector<double>& shares, const Paint& paint,
+               double scale, const QRectF& clip, QPointF origin = QPointF()) {
+    QImage layer(base.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const double share =
+                shares[std::size_t(y) * std::size_t(layer.width()) + std::size_t(x)];
+            line[x] = uint(std::lround(std::min(share, 1.0) * 255)) << 24;
         }
     }
-    return nearest;
+    const QRectF whole(origin, QSizeF(base.size()) / scale);
+    QPainter ink(&layer);
+    ink.scale(scale, scale);
+    ink.translate(-origin);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(whole, toQBrush(paint));
+    ink.end();
+    QImage picture = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    painter.translate(-origin);
+    painter.setClipRect(clip);
+    painter.drawImage(whole, layer);
+    painter.end();
+    return picture;
 }
 
 int channelDifference(QRgb one, QRgb other) {
     return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
                      std::abs(qBlue(one) - qBlue(other))});
+}
+
+// Where two pictures differ most within `area`: the difference of a channel, and a pixel that
+// shows it.
+std::pair<int, QPoint> mostDifferent(const QImage& one, const QImage& other, const QRect& area) {
+    std::pair<int, QPoint> most{0, area.topLeft()};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int difference = channelDifference(one.pixel(x, y), other.pixel(x, y));
+            if (difference > most.first)
+                most = {difference, QPoint(x, y)};
+        }
+    }
+    return most;
+}
+
+// What QPainter's own stroke needs at the chart's resolution: the most that a channel of its
+// stroke of a lone segment, with a chart line's pen (2 points wide, round caps) and `paint`, on
+// white, differs from the segment's whole stroke laid on the same way. Over segments from a fifth
+// of a pixel to 20 pixels long in 12 directions, at 16 places across a pixel; a gradient's at a
+// quarter, a half and three quarters of the height of a chart's plot.
+int qpainterNeed(double scale, const Paint& paint) {
+    static std::map<std::pair<double, QString>, int> known;
+    const bool plain = std::holds_alternative<Colour>(paint);
+    const QString key =
+        plain ? QString::number(std::get<Colour>(paint)) : QStringLiteral("gradient");
+    if (const auto found = known.find({scale, key}); found != known.end())
+        return found->second;
+    int need = 0;
+    const double reach = scale; // half the pen's width, in device pixels
+    const int side = int(std::ceil(30 * scale));
+    QImage white(side, side, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    const QRect all(QPoint(0, 0), white.size());
+    for (const double height : plain ? std::vector{200.0} : std::vector{125.0, 200.0, 275.0}) {
+        const QPointF origin(0, height - 15); // the picture's top left, in chart points
+        for (const double length : {0.2, 0.7, 2.0, 20.0}) {
+            for (int direction = 0; direction < 12; ++direction) {
+                for (int place = 0; place < 16; ++place) {
+                    const double angle = direction * M_PI / 12 + 0.013;
+                    const QPointF centre(side / 2.0 + place % 4 / 4.0 + 0.06,
+                                         side / 2.0 + place / 4 / 4.0 + 0.03);
+                    const QPointF along = QPointF(std::cos(angle), std::sin(angle)) * length / 2;
+                    QImage stroked = white;
+                    QPainter painter(&stroked);
+                    painter.scale(scale, scale);
+                    painter.translate(-origin);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.setPen(
+                        QPen(toQBrush(paint), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    painter.drawLine(origin + (centre - along) / scale,
+                                     origin + (centre + along) / scale);
+                    painter.end();
+                    const QImage whole =
+                        withInk(white,
+                                strokeShares({QPolygonF{centre - along, centre + along}}, reach,
+                                             white.size()),
+                                paint, scale, QRectF(origin, QSizeF(white.size()) / scale), origin);
+                    need = std::max(need, mostDifferent(stroked, whole, all).first);
+                }
+            }
+        }
+    }
+    known[{scale, key}] = need;
+    return need;
+}
+
+// Line shapes: points (x value, y value) of a chart's line.
+QList<QPointF> peaksAndValleys() {
+    QList<QPointF> points;
+    for (int k = 0; k < 26; ++k) {
+        points << QPointF(10 + k * 12.0, 20 + 0.31 * k) << QPointF(16 + k * 12.07, 80 + 0.37 * k);
+    }
+    return points;
+}
+
+QList<QPointF> slantedSteepSegments() {
+    QList<QPointF> points;
+    double x = 10;
+    for (const double run : {0.3, 0.6, 1.0, 1.5, 2.0, 2.6, 3.3, 0.15, 0.8, 1.2, 2.2}) {
+        for (int k = 0; k < 2; ++k) {
+            points << QPointF(x, 15 + k) << QPointF(x + run * 2, 85 - k);
+            x += run * 4 + 0.37;
+        }
+    }
+    // Steep, less steep and gentle slopes, and sharp turns.
+    points << QPointF(200, 15) << QPointF(215, 60) << QPointF(300, 55) << QPointF(320, 70)
+           << QPointF(322.5, 5) << QPointF(326, 95) << QPointF(331, 20) << QPointF(345, 92)
+           << QPointF(346, 40);
+    return points;
+}
+
+QList<QPointF> turnsInsideOneColumn() {
+    QList<QPointF> points;
+    // Tall segments inside one pixel column, each joined to the next by a steep slanted one.
+    for (int k = 0; k < 8; ++k)
+        points << QPointF(10 + k * 10.13, 10) << QPointF(10.05 + k * 10.13, 90);
+    // Up and down by different heights, within a pixel column or two.
+    for (int k = 0; k < 12; ++k) {
+        const double at = 95 + k * 15.3;
+        points << QPointF(at, 30) << QPointF(at + 0.1, 80 - k) << QPointF(at + 0.2, 50)
+               << QPointF(at + 0.3, 90) << QPointF(at + 0.35, 20 + k) << QPointF(at + 7, 40);
+    }
+    // Many rows in a few pixel columns, jumping up and down.
+    for (int k = 0; k < 30; ++k)
+        points << QPointF(290 + k * 0.13, k % 2 == 0 ? 15 : 85);
+    return points;
+}
+
+QList<QPointF> retracedSegments() {
+    QList<QPointF> points;
+    for (int k = 0; k < 12; ++k) {
+        const double at = 10 + k * 25.7;
+        points << QPointF(at, 30) << QPointF(at + 0.4 * k, 80) << QPointF(at, 30)
+               << QPointF(at + 0.4 * k, 80) << QPointF(at + 10, 50) << QPointF(at + 20, 60)
+               << QPointF(at + 10, 50);
+    }
+    return points;
+}
+
+// A gentle wave of many short segments: stroked in pieces, it would show their joints.
+QList<QPointF> gentleWave() {
+    QList<QPointF> points;
+    for (int k = 0; k < 400; ++k)
+        points << QPointF(10 + k * 0.8, 50 + 30 * std::sin(k / 23.0));
+    return points;
 }
 
 } // namespace
@@ -283,9 +425,8 @@ private Q_SLOTS:
         QTEST(titleLines(title, metrics, room), "expected");
     }
 
-    // Where many rows fall into one pixel column, the painter draws what the column shows: the
-    // picture is the same to the eye as every row stroked, each column's ink within a line's
-    // width of the same height.
+    // Where many rows fall into one pixel column, the picture is the same to the eye as every row
+    // stroked whole: each column's ink within a line's width of the same height.
     void reducedLineLooksLikeTheFullStroke_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<double>("scale");
@@ -301,29 +442,12 @@ private Q_SLOTS:
         const Recipe recipe = lineChart(data, scale);
         const QImage reduced = render(recipe);
 
-        // The same chart with its line unseen, then every row stroked on it.
-        QImage full = render(lineChart(data, scale, transparent));
+        // The same chart with its line unseen, then every row stroked whole on it (QPainter's own
+        // stroke would ink twice the pixels along its edges where it goes back over itself).
         const Layout layout = layOut(recipe);
-        const Scale& xs = layout.x.scale;
-        const Scale& ys = layout.y[0].scale;
-        QPainter painter(&full);
-        painter.scale(scale, scale);
-        painter.setClipRect(layout.plot);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(QColor(0xCC, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPolygonF run;
-        for (int row = 0; row <= rows; ++row) {
-            if (row < rows && std::isfinite(data[row])) {
-                run << QPointF(layout.xFrom + (row - xs.low) / (xs.high - xs.low) *
-                                                  (layout.xTo - layout.xFrom),
-                               layout.plot.bottom() - (data[row] - ys.low) / (ys.high - ys.low) *
-                                                          layout.plot.height());
-            } else if (!run.isEmpty()) {
-                painter.drawPolyline(run);
-                run.clear();
-            }
-        }
-        painter.end();
+        const QImage bare = render(lineChart(data, scale, transparent));
+        const QImage full = withInk(bare, strokeShares(lineRuns(recipe), scale, bare.size()),
+                                    recipe.layers[0].paint, scale, layout.plot);
 
         // A line's width and two pixels: the faint edge of a steep segment's end.
         const int tolerance = int(2 * scale) + 2;
@@ -349,82 +473,73 @@ private Q_SLOTS:
         QVERIFY(inked > 500 * scale);
     }
 
-    // A line looks as if stroked whole with its pen: a steep or tall segment is one solid band of
-    // the pen's width, never two thin edges with a lighter middle, and a translucent gradient
-    // line shows no darker joints. Against QPainter's own stroke of the whole line, only the
-    // pixels along the ink's edge may differ.
+    // A line looks as QPainter's stroke of the whole line with its pen looks, pixel by pixel,
+    // its edges too: as close to the whole stroke's share of each pixel (worked out exactly) as
+    // QPainter's own stroke at the chart's resolution comes. So a steep or tall segment is one
+    // solid band of the pen's width, a peak's tip no taller or blunter than the pen's round cap, a
+    // translucent line shows no darker joints, and a line that turns within one pixel column or
+    // goes back over itself inks no more than the pen covers.
     void lineLooksStrokedWhole_data() {
+        QTest::addColumn<QString>("shape");
         QTest::addColumn<bool>("gradient");
         QTest::addColumn<double>("scale");
-        QTest::newRow("opaque, S 1") << false << 1.0;
-        QTest::newRow("opaque, S 2") << false << 2.0;
-        QTest::newRow("translucent gradient, S 1") << true << 1.0;
-        QTest::newRow("translucent gradient, S 2") << true << 2.0;
+        for (const char* shape :
+             {"peaks and valleys", "slanted steep segments", "turns inside one pixel column",
+              "retraced segments", "gentle wave", "noisy 5,000-row column"}) {
+            for (const bool gradient : {false, true}) {
+                for (const double scale : {1.0, 1.5, 2.0}) {
+                    QTest::addRow("%s, %s, S %g", shape,
+                                  gradient ? "translucent gradient" : "opaque", scale)
+                        << QString::fromLatin1(shape) << gradient << scale;
+                }
+            }
+        }
     }
     void lineLooksStrokedWhole() {
+        QFETCH(QString, shape);
         QFETCH(bool, gradient);
         QFETCH(double, scale);
         const Paint paint = gradient ? Paint(Gradient{{0, 10}, {0, 255}, 0x60CC66CC, 0x60FF99FF})
                                      : Paint(Colour(0xCC0000));
-        QList<QPointF> points;
-        // Tall segments inside one pixel column, at places across the pixel, each joined to the
-        // next by a steep slanted one.
-        for (int k = 0; k < 14; ++k)
-            points << QPointF(20 + k * 10.13, 10) << QPointF(20.05 + k * 10.13, 90);
-        // Many rows in a few pixel columns, jumping up and down.
-        for (int k = 0; k < 30; ++k)
-            points << QPointF(170 + k * 0.13, k % 2 == 0 ? 15 : 85);
-        // Steep, less steep and gentle slopes, and sharp turns.
-        points << QPointF(200, 15) << QPointF(215, 60) << QPointF(300, 55) << QPointF(320, 70)
-               << QPointF(322.5, 5) << QPointF(326, 95) << QPointF(331, 20) << QPointF(345, 92)
-               << QPointF(346, 40);
-
-        const Recipe recipe = lineThrough(points, scale, paint);
-        const QImage painted = render(recipe).convertToFormat(QImage::Format_RGB32);
-        const QImage bare =
-            render(lineThrough(points, scale, transparent)).convertToFormat(QImage::Format_RGB32);
-        const QPolygonF line = laidOut(recipe, points);
-        QImage whole = bare;
-        QPainter painter(&whole);
-        painter.scale(scale, scale);
-        painter.setClipRect(layOut(recipe).plot);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(toQBrush(paint), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(line);
-        painter.end();
-
-        // A pixel that lies wholly within the pen's reach of the line is inside it: the painter
-        // shows it as the whole stroke does. A pixel more than a pixel beyond the pen's reach is
-        // outside: the painter leaves it alone.
-        const double reach = 1 * scale; // half the pen's width, in pixels
-        const std::vector<double> distance = distancesFrom(line, scale, whole.size(), reach + 2);
-        const QRect plot = QRect(recipe.plotArea->rect.topLeft() * scale,
-                                 recipe.plotArea->rect.size() * scale)
-                               .adjusted(1, 1, -1, -1);
-        int inside = 0;
-        QStringList wrong;
-        for (int y = plot.top(); y <= plot.bottom(); ++y) {
-            for (int x = plot.left(); x <= plot.right(); ++x) {
-                const double from = distance[std::size_t(y) * std::size_t(whole.width()) +
-                                             std::size_t(x)];
-                const QRgb shown = painted.pixel(x, y);
-                if (from <= reach - 0.75) {
-                    ++inside;
-                    if (channelDifference(shown, whole.pixel(x, y)) > 6)
-                        wrong << QStringLiteral("%1, %2 inside the line: %3, whole %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(shown, 0, 16)
-                                     .arg(whole.pixel(x, y), 0, 16);
-                } else if (from > reach + 1 && shown != bare.pixel(x, y)) {
-                    wrong << QStringLiteral("%1, %2 outside the line").arg(x).arg(y);
-                }
-            }
+        const std::map<QString, QList<QPointF> (*)()> shapes{
+            {"peaks and valleys", peaksAndValleys},
+            {"slanted steep segments", slantedSteepSegments},
+            {"turns inside one pixel column", turnsInsideOneColumn},
+            {"retraced segments", retracedSegments},
+            {"gentle wave", gentleWave}};
+        const auto shaped = shapes.find(shape);
+        Recipe recipe = shaped != shapes.end() ? lineThrough(shaped->second(), scale, paint)
+                                               : lineChart(jumpy(5000), scale, paint);
+        const QImage painted = render(recipe);
+        recipe.layers[0].paint = transparent;
+        const QImage bare = render(recipe);
+        const QRectF plot = recipe.plotArea->rect;
+        // The whole stroke's shares, the same for either paint.
+        static std::map<std::pair<QString, double>, std::vector<double>> known;
+        auto shares = known.find({shape, scale});
+        if (shares == known.end()) {
+            shares = known
+                         .emplace(std::pair(shape, scale),
+                                  strokeShares(lineRuns(recipe), scale, bare.size()))
+                         .first;
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels, first %2")
-                                                 .arg(wrong.size())
-                                                 .arg(wrong.value(0))));
-        QVERIFY2(inside > 2000 * scale, qPrintable(QString::number(inside)));
+        const QImage whole = withInk(bare, shares->second, paint, scale, plot);
+
+        const QRect inside = QRectF(plot.topLeft() * scale, plot.size() * scale)
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1);
+        const auto [most, at] = mostDifferent(painted, whole, inside);
+        const int need = qpainterNeed(scale, paint);
+        QVERIFY2(most <= need,
+                 qPrintable(QStringLiteral("%1 at %2, %3 (shown %4, whole stroke %5); QPainter "
+                                           "needs %6")
+                                .arg(most)
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(painted.pixel(at), 0, 16)
+                                .arg(whole.pixel(at), 0, 16)
+                                .arg(need)));
+        QVERIFY(mostDifferent(painted, bare, inside).first > 30); // the line shows
     }
 
     // What a view shows depends only on the rows that fall into it.
