@@ -1,7 +1,9 @@
 #include "graph/coveragestrips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <experimental/simd>
 #include <numeric>
 
 namespace chart {
@@ -9,6 +11,10 @@ namespace chart {
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
+// Lengths along lines, as many lines at once as the processor takes.
+namespace stdx = std::experimental;
+using Lines = stdx::native_simd<float>;
+constexpr int linesAtOnce = int(Lines::size());
 // Rows this far off lie outside any picture.
 constexpr int farRows = 1 << 30;
 
@@ -32,6 +38,32 @@ int floorWithin(double value, int low, int high) {
 int ceilWithin(double value, int low, int high) {
     return -floorWithin(-value, -high, -low);
 }
+
+// Two bands between their long sides, crossed by lines that follow each other: each band's middle
+// on the first line (from a pixel column's left edge), how far it moves from one line to the next,
+// and half its width along a line.
+struct TwoBands {
+    float oneMiddle;
+    float oneSlant;
+    float oneHalf;
+    float otherMiddle;
+    float otherSlant;
+    float otherHalf;
+
+    // The length of [0, 1] that the two cover together on each of linesAtOnce lines.
+    Lines cover() const {
+        const Lines line([](auto i) { return float(i); });
+        const Lines none(0.0f);
+        const Lines oneAt = oneMiddle + oneSlant * line;
+        const Lines otherAt = otherMiddle + otherSlant * line;
+        const Lines oneFrom = stdx::max(oneAt - oneHalf, none);
+        const Lines oneTo = stdx::min(oneAt + oneHalf, Lines(1.0f));
+        const Lines otherFrom = stdx::max(otherAt - otherHalf, none);
+        const Lines otherTo = stdx::min(otherAt + otherHalf, Lines(1.0f));
+        return stdx::max(oneTo - oneFrom, none) + stdx::max(otherTo - otherFrom, none) -
+               stdx::max(stdx::min(oneTo, otherTo) - stdx::max(oneFrom, otherFrom), none);
+    }
+};
 
 } // namespace
 
@@ -305,52 +337,50 @@ void CoverageStrips::fillColumn() {
 // The rows from `first` to `last` of a run that the active footprints cross between their long
 // sides, with `lines` row lines across each pixel; one footprint or two as fast as they go.
 void CoverageStrips::fillRun(int first, int last, int lines) {
-    uchar* share = shareAt(first);
+    const std::size_t at = std::size_t(shareAt(first) - shares.data());
     if (active.size() > 2) {
         for (int row = first; row <= last; ++row)
-            *share++ = uchar(shareBetweenSides(row, lines) * 255 + 0.5);
+            shares[at + std::size_t(row - first)] =
+                uchar(shareBetweenSides(row, lines) * 255 + 0.5);
         return;
     }
-    // Kept in locals: the shares written may alias anything.
-    const double left = column;
-    const double right = left + 1;
+    // One footprint alone counts as two that are the same.
     const Capsule::Crossings& one = active.front()->reaching->footprint->capsule.rows();
     const Capsule::Crossings& other = active.back()->reaching->footprint->capsule.rows();
-    const double oneAt = one.sidesCentre(0);
-    const double oneSlant = one.slant;
-    const double oneHalf = one.sidesHalf();
-    const double otherAt = other.sidesCentre(0);
-    const double otherSlant = other.slant;
-    const double otherHalf = other.sidesHalf();
-    // Both lengths less their overlap (one footprint alone: the same twice).
-    const auto coveredAt = [&](double y) {
-        const double oneMiddle = oneAt + oneSlant * y;
-        const double otherMiddle = otherAt + otherSlant * y;
-        const double oneFrom = larger(oneMiddle - oneHalf, left);
-        const double oneTo = smaller(oneMiddle + oneHalf, right);
-        const double otherFrom = larger(otherMiddle - otherHalf, left);
-        const double otherTo = smaller(otherMiddle + otherHalf, right);
-        return positive(oneTo - oneFrom) + positive(otherTo - otherFrom) -
-               positive(smaller(oneTo, otherTo) - larger(oneFrom, otherFrom));
+    // Each band's middle on a line, from the column's left edge: small enough for floats.
+    const auto bandsFrom = [&](double y, double step) {
+        return TwoBands{float(one.sidesCentre(y) - column),
+                        float(one.slant * step),
+                        float(one.sidesHalf()),
+                        float(other.sidesCentre(y) - column),
+                        float(other.slant * step),
+                        float(other.sidesHalf())};
     };
-    if (lines == 1 && active.size() == 1) {
-        for (int row = first; row <= last; ++row) {
-            const double middle = oneAt + oneSlant * (row + 0.5);
-            const double covered =
-                smaller(middle + oneHalf, right) - larger(middle - oneHalf, left);
-            *share++ = uchar(positive(covered) * 255 + 0.5);
+    std::array<float, std::size_t(linesAtOnce)> covered;
+    if (lines == 1) {
+        for (int row = first; row <= last; row += linesAtOnce) {
+            bandsFrom(row + 0.5, 1).cover().copy_to(covered.data(), stdx::element_aligned);
+            const int count = std::min(linesAtOnce, last - row + 1);
+            for (int line = 0; line < count; ++line) {
+                shares[at + std::size_t(row - first + line)] =
+                    uchar(covered[std::size_t(line)] * 255 + 0.5f);
+            }
         }
-    } else if (lines == 1) {
-        for (int row = first; row <= last; ++row)
-            *share++ = uchar(coveredAt(row + 0.5) * 255 + 0.5);
-    } else {
-        const double step = 1.0 / lines;
-        for (int row = first; row <= last; ++row) {
-            double covered = 0;
-            for (int line = 0; line < lines; ++line)
-                covered += coveredAt(row + (line + 0.5) * step);
-            *share++ = uchar(covered * step * 255 + 0.5);
+        return;
+    }
+    // A row's lines a few at a time.
+    const double step = 1.0 / lines;
+    for (int row = first; row <= last; ++row) {
+        float sum = 0;
+        for (int line = 0; line < lines; line += linesAtOnce) {
+            bandsFrom(row + (line + 0.5) * step, step)
+                .cover()
+                .copy_to(covered.data(), stdx::element_aligned);
+            const int count = std::min(linesAtOnce, lines - line);
+            for (int k = 0; k < count; ++k)
+                sum += covered[std::size_t(k)];
         }
+        shares[at + std::size_t(row - first)] = uchar(sum * float(step) * 255 + 0.5f);
     }
 }
 
