@@ -1,5 +1,7 @@
 #include "graph/coveragestrips.h"
 
+#include "graph/discarea.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,6 +41,17 @@ int ceilWithin(double value, int low, int high) {
     return -floorWithin(-value, -high, -low);
 }
 
+// Each line's place among those worked out at once: 0, 1, 2 …
+Lines lineNumbers() {
+    return Lines([](auto i) { return float(i); });
+}
+
+// The lengths on the first `count` lines, none on the others.
+Lines firstOf(Lines lengths, int count) {
+    stdx::where(lineNumbers() >= float(count), lengths) = 0.0f;
+    return lengths;
+}
+
 // Two bands between their long sides, crossed by lines that follow each other: each band's middle
 // on the first line (from a pixel column's left edge), how far it moves from one line to the next,
 // and half its width along a line.
@@ -52,7 +65,7 @@ struct TwoBands {
 
     // The length of [0, 1] that the two cover together on each of linesAtOnce lines.
     Lines cover() const {
-        const Lines line([](auto i) { return float(i); });
+        const Lines line = lineNumbers();
         const Lines none(0.0f);
         const Lines oneAt = oneMiddle + oneSlant * line;
         const Lines otherAt = otherMiddle + otherSlant * line;
@@ -337,11 +350,11 @@ void CoverageStrips::fillColumn() {
 // The rows from `first` to `last` of a run that the active footprints cross between their long
 // sides, with `lines` row lines across each pixel; one footprint or two as fast as they go.
 void CoverageStrips::fillRun(int first, int last, int lines) {
-    const std::size_t at = std::size_t(shareAt(first) - shares.data());
+    // Kept in a local: the shares written may alias anything.
+    uchar* const run = shareAt(first);
     if (active.size() > 2) {
         for (int row = first; row <= last; ++row)
-            shares[at + std::size_t(row - first)] =
-                uchar(shareBetweenSides(row, lines) * 255 + 0.5);
+            run[row - first] = uchar(shareBetweenSides(row, lines) * 255 + 0.5);
         return;
     }
     // One footprint alone counts as two that are the same.
@@ -359,28 +372,21 @@ void CoverageStrips::fillRun(int first, int last, int lines) {
     std::array<float, std::size_t(linesAtOnce)> covered;
     if (lines == 1) {
         for (int row = first; row <= last; row += linesAtOnce) {
-            bandsFrom(row + 0.5, 1).cover().copy_to(covered.data(), stdx::element_aligned);
+            const Lines shareOfRows = bandsFrom(row + 0.5, 1).cover() * 255.0f + 0.5f;
+            shareOfRows.copy_to(covered.data(), stdx::element_aligned);
             const int count = std::min(linesAtOnce, last - row + 1);
-            for (int line = 0; line < count; ++line) {
-                shares[at + std::size_t(row - first + line)] =
-                    uchar(covered[std::size_t(line)] * 255 + 0.5f);
-            }
+            for (int line = 0; line < count; ++line)
+                run[row - first + line] = uchar(covered[std::size_t(line)]);
         }
         return;
     }
     // A row's lines a few at a time.
     const double step = 1.0 / lines;
     for (int row = first; row <= last; ++row) {
-        float sum = 0;
-        for (int line = 0; line < lines; line += linesAtOnce) {
-            bandsFrom(row + (line + 0.5) * step, step)
-                .cover()
-                .copy_to(covered.data(), stdx::element_aligned);
-            const int count = std::min(linesAtOnce, lines - line);
-            for (int k = 0; k < count; ++k)
-                sum += covered[std::size_t(k)];
-        }
-        shares[at + std::size_t(row - first)] = uchar(sum * float(step) * 255 + 0.5f);
+        Lines sum(0.0f);
+        for (int line = 0; line < lines; line += linesAtOnce)
+            sum += firstOf(bandsFrom(row + (line + 0.5) * step, step).cover(), lines - line);
+        run[row - first] = uchar(stdx::reduce(sum) * float(step) * 255 + 0.5f);
     }
 }
 
@@ -461,30 +467,9 @@ bool CoverageStrips::capAlone(int row, QPointF& centre, double& radius) const {
     return true;
 }
 
-// The pixel's share that a disc covers, from the most lines across it (each costs little), along
-// rows or along columns, whichever its edge there needs fewer of.
+// The pixel's share that a disc covers.
 double CoverageStrips::shareOfCap(int row, QPointF centre, double radius) const {
-    PixelLines acrossRows(row);
-    acrossRows.needCap(centre.y() - radius, radius, true, true);
-    PixelLines acrossColumns(column);
-    acrossColumns.needCap(centre.x() - radius, radius, true, true);
-    const bool alongRows = acrossRows.count() <= acrossColumns.count();
-    PixelLines& lines = alongRows ? acrossRows : acrossColumns;
-    lines.need(finestLines);
-    const double from = alongRows ? column : row; // the pixel along the lines
-    const double middle = alongRows ? centre.x() : centre.y();
-    const double across = alongRows ? centre.y() : centre.x();
-    double covered = 0;
-    lines.forEachLine([&](double at, double weight) {
-        const double off = at - across;
-        const double square = radius * radius - off * off;
-        if (square <= 0)
-            return;
-        const double half = std::sqrt(square);
-        covered +=
-            weight * positive(smaller(middle + half, from + 1) - larger(middle - half, from));
-    });
-    return covered;
+    return discArea(centre, radius, QRectF(column, row, 1, 1));
 }
 
 bool CoverageStrips::inWhole(std::size_t wholeAt, double y) const {

@@ -20,7 +20,7 @@ namespace chart {
 //   take the stretch that they cover along each row's middle (or along a few lines across it);
 // - any other pixel takes the mean of the lengths that they cover together along lines across it,
 //   along rows or along columns, as many as their edges there need (see PixelLines); a pixel that
-//   only the disc at one end of theirs reaches, as at a peak's tip, along the most lines.
+//   only the disc at one end of theirs reaches, as at a peak's tip, exactly.
 class CoverageStrips {
 public:
     CoverageStrips(const std::vector<Footprint>& footprints, const QRect& area);
