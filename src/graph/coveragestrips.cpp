@@ -390,13 +390,14 @@ void CoverageStrips::fillRun(int first, int last, int lines) {
     }
 }
 
-// The share of the pixel that the active footprints cover, from lines across it: along rows,
-// or along columns where the footprints' edges there need fewer of those.
+// The share of the pixel that the active footprints cover: the disc's exact share where only a
+// round cap reaches into it, else from lines across it, along rows or along columns where the
+// footprints' edges there need fewer of those.
 double CoverageStrips::shareOf(int row, std::size_t wholeAt) {
     QPointF cap;
     double capRadius = 0;
     if (capAlone(row, cap, capRadius))
-        return shareOfCap(row, cap, capRadius);
+        return discArea(cap, capRadius, QRectF(column, row, 1, 1));
     const QPointF centre(column + 0.5, row + 0.5);
     PixelLines acrossRows(row);
     PixelLines acrossColumns(column);
@@ -465,11 +466,6 @@ bool CoverageStrips::capAlone(int row, QPointF& centre, double& radius) const {
         radius = r;
     }
     return true;
-}
-
-// The pixel's share that a disc covers.
-double CoverageStrips::shareOfCap(int row, QPointF centre, double radius) const {
-    return discArea(centre, radius, QRectF(column, row, 1, 1));
 }
 
 bool CoverageStrips::inWhole(std::size_t wholeAt, double y) const {

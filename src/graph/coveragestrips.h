@@ -74,7 +74,6 @@ private:
 
     double shareOf(int row, std::size_t wholeAt);
     bool capAlone(int row, QPointF& centre, double& radius) const;
-    double shareOfCap(int row, QPointF centre, double radius) const;
     double shareAlong(const PixelLines& lines, int row, bool alongRows, std::size_t wholeAt);
     double unionLength(int at, double from);
     double shareBetweenSides(int row, int lines);
