@@ -85,8 +85,9 @@ void checkReadsBack(const QString& path, const ExpectedSounding& expected) {
     Kairaus record;
     record.localFile = path;
     check(record.getFileLocal(), "a written sounding file reads", path);
-    check(record.info[1] == expected.job && record.info[2] == expected.point &&
-              record.info[9] == expected.machine,
+    check(record.header(HeaderLine::Job) == expected.job &&
+              record.header(HeaderLine::Point) == expected.point &&
+              record.header(HeaderLine::MachineNumber) == expected.machine,
           "job, point and machine read back", path);
     check(record.idata2 == expected.soilCodes, "soil codes read back", path);
     check(record.idata1 == expected.methodCodes, "method codes read back", path);

@@ -338,7 +338,7 @@ void SoundingFileTest::readFailingOnAnUnchangedFileLeavesNothingRead() {
     QCOMPARE(FileStamp::of(record->localFile), asRead);
     QVERIFY(record->fileChangedSinceRead());
 
-    record->info[3] = QStringLiteral("Liisa");
+    record->header(HeaderLine::User) = QStringLiteral("Liisa");
     record->markEdited();
     QVERIFY(!record->getFileLocalUnlessEdited());
     QVERIFY(record->hasUnsavedEdits()); // nor read again over the edit
