@@ -1,4 +1,5 @@
 #include "app/applicationfont.h"
+#include "app/singleprogram.h"
 #include "app/virude.h"
 #include "browser/platformprintdialogs.h"
 #include "core/filetypes.h"
@@ -12,6 +13,13 @@
 int main(int argc, char* argv[]) {
     filetypes::initialize();
     ViruDE application(argc, argv);
+    const QStringList documents = application.documentArguments();
+    SingleProgram program;
+    if (program.handOverToRunningProgram(documents))
+        return 0;
+    QObject::connect(&program, &SingleProgram::documentsHandedOver, &application,
+                     &ViruDE::openHandedOverDocuments);
+
     ViruDE::setFont(applicationFont());
     QTranslator translation;
     if (loadTranslation(translation, QLocale::system()))
@@ -21,6 +29,6 @@ int main(int argc, char* argv[]) {
     PlatformPrintDialogs printDialogs;
     seams::install<PrintDialogs>(printDialogs);
 
-    application.start();
+    application.start(documents);
     return ViruDE::exec();
 }

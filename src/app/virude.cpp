@@ -4,10 +4,17 @@
 #include "browser/mainwindow.h"
 #include "widgets/iconset.h"
 
+#include <QFileInfo>
 #include <QFileOpenEvent>
+
+#include <csignal>
 
 ViruDE::ViruDE(int& argc, char** argv)
     : QApplication(argc, argv) {
+    // A write beyond the largest file the session allows then fails like any other write and is
+    // reported, with the old file whole and every window's edits kept, instead of ending the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
     setApplicationName(QStringLiteral("VornU-Viewer"));
     setApplicationVersion(QStringLiteral(VORNU_VERSION));
     setOrganizationName(QStringLiteral("Halvek Oy"));
@@ -16,15 +23,35 @@ ViruDE::ViruDE(int& argc, char** argv)
     setWindowIcon(icons::application());
 }
 
-void ViruDE::start() {
+QStringList ViruDE::documentArguments() const {
+    QStringList documents = arguments().mid(1);
+    for (QString& path : documents) {
+        if (!path.isEmpty())
+            path = QFileInfo(path).absoluteFilePath();
+    }
+    return documents;
+}
+
+void ViruDE::start(const QStringList& documents) {
     mainWindow();
-    const QStringList documents = arguments().mid(1);
     for (const QString& path : documents)
         Event_OpenDocument(path);
 }
 
 void ViruDE::Event_OpenDocument(const QString& path) {
     openDocument(path);
+}
+
+void ViruDE::openHandedOverDocuments(const QStringList& paths) {
+    for (const QString& path : paths)
+        Event_OpenDocument(path);
+    if (!paths.isEmpty())
+        return;
+    MainWindow& window = mainWindow();
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 bool ViruDE::event(QEvent* event) {

@@ -1,13 +1,17 @@
+#include "../record/filesizelimit.h"
 #include "../sounding/soundingwindows.h"
 #include "app/opendocument.h"
 #include "app/virude.h"
 #include "testseams.h"
+#include "widgets/cmetrobutton.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileOpenEvent>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -27,6 +31,7 @@ private Q_SLOTS:
     void theSameFileTwiceGivesTwoWindows();
     void aFileOpenEventHandsOverItsFile();
     void closingTheMainWindowQuitsWithSoundingWindowsOpen();
+    void aSaveBeyondTheFileSizeLimitIsReported();
 };
 
 void StartupTest::applicationData() {
@@ -116,8 +121,33 @@ void StartupTest::closingTheMainWindowQuitsWithSoundingWindowsOpen() {
     QVERIFY(seams.messages.asked.isEmpty());
 }
 
-// The test runs inside the program's own application object, as the program does.
+// A save that would make the file larger than the session allows fails like any other write:
+// the program goes on, the old file stays whole, the failure is shown and the edits are kept.
+void StartupTest::aSaveBeyondTheFileSizeLimitIsReported() {
+    TestSeams seams;
+    WindowsCleanedUp cleanup;
+    const QString path = documentPath(seams, QStringLiteral("3_2_handed.vornu"));
+    const QByteArray before = soundingFileBytes("North side");
+    writeBytes(path, before);
+    SoundingWindow* window = openDocument(path);
+    QVERIFY(window);
+    QTest::keyClicks(window->headerField(HeaderLine::User), QStringLiteral("Liisa"));
+
+    {
+        const FileSizeLimit limit(before.size() / 2, FileSizeLimit::Signal::AsTheProgramSetIt);
+        Q_EMIT window->saveButton()->Action();
+    }
+
+    QCOMPARE(seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(window->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
+    QVERIFY(window->isWindowModified());
+}
+
+// The test runs inside the program's own application object, as the program does, started as
+// from a shell that leaves every signal at its default.
 int main(int argc, char* argv[]) {
+    std::signal(SIGXFSZ, SIG_DFL);
     ViruDE application(argc, argv);
     StartupTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,165 @@
+#include "app/handovermessage.h"
+#include "app/handoverserver.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QByteArray greeting = "vornu-viewer open\n";
+
+// The bytes of a literal, NUL bytes included.
+template <qsizetype size> QByteArray literal(const char (&text)[size]) {
+    return QByteArray(text, size - 1);
+}
+
+// A message's bytes: the greeting, then `length` (the body's own when negative), then the body.
+QByteArray rawMessage(const QByteArray& body, qint64 length = -1) {
+    QByteArray bytes = greeting;
+    bytes.resize(greeting.size() + 4);
+    qToBigEndian(quint32(length < 0 ? body.size() : length), bytes.data() + greeting.size());
+    return bytes + body;
+}
+
+// A connection of a launch to the server: what it sent and what it was answered.
+class Launch {
+public:
+    explicit Launch(const QString& address) {
+        socket.connectToServer(address);
+        QVERIFY(socket.waitForConnected(30000));
+    }
+
+    // Sends what the server takes before it ends the connection; the server, in this same
+    // process, reads meanwhile.
+    void send(const QByteArray& bytes) {
+        socket.write(bytes);
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return socket.bytesToWrite() == 0 ||
+                       socket.state() != QLocalSocket::ConnectedState;
+            },
+            30000));
+    }
+
+    // Waits until the server ends the connection; gives what it answered before that.
+    QByteArray answerUntilClosed() {
+        QSignalSpy closed(&socket, &QLocalSocket::disconnected);
+        if (socket.state() != QLocalSocket::UnconnectedState && !closed.wait(30000))
+            return "still open";
+        return socket.readAll();
+    }
+
+    QLocalSocket socket;
+};
+
+} // namespace
+
+// The running program takes documents from a later launch only in a whole, well-formed message;
+// whatever else arrives opens nothing and leaves it listening.
+class HandOverServerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aWholeMessageIsAnsweredAndHandedOn_data();
+    void aWholeMessageIsAnsweredAndHandedOn();
+    void aMessageThatIsNotWholeAndWellFormedOpensNothing_data();
+    void aMessageThatIsNotWholeAndWellFormedOpensNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<HandOverServer> server;
+    QString address;
+};
+
+void HandOverServerTest::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    address = QDir(folder->path()).filePath(QStringLiteral("handover"));
+    server = std::make_unique<HandOverServer>();
+    QVERIFY(server->listen(address));
+}
+
+void HandOverServerTest::cleanup() {
+    server.reset();
+    folder.reset();
+}
+
+void HandOverServerTest::aWholeMessageIsAnsweredAndHandedOn_data() {
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("one file") << QStringList{"/home/mv/VornU_data/7011_3_12.vornu"};
+    QTest::newRow("files with blanks and letters beyond ASCII")
+        << QStringList{"/tmp/Kärki vastus.vornu", "/tmp/a b/7011_3_13.vornu"};
+    QTest::newRow("no file: the main window to the front") << QStringList();
+}
+
+void HandOverServerTest::aWholeMessageIsAnsweredAndHandedOn() {
+    QFETCH(QStringList, paths);
+    QSignalSpy handedOver(server.get(), &HandOverServer::documentsHandedOver);
+    const std::optional<QByteArray> message = handover::message(paths);
+    QVERIFY(message);
+
+    // Sent in two pieces, as a busy launch may.
+    Launch launch(address);
+    launch.send(message->first(greeting.size() + 2));
+    launch.send(message->sliced(greeting.size() + 2));
+
+    QCOMPARE(launch.answerUntilClosed(), QByteArray(1, handover::taken));
+    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
+    QCOMPARE(handedOver.size(), 1);
+    QCOMPARE(handedOver.first().first().toStringList(), paths);
+}
+
+void HandOverServerTest::aMessageThatIsNotWholeAndWellFormedOpensNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("launchGivesUp"); // false: the server ends the connection itself
+
+    const QByteArray file = "/tmp/7011_3_12.vornu";
+    const QByteArray whole = rawMessage(file + '\0');
+    QTest::newRow("cut short") << whole.chopped(3) << true;
+    QTest::newRow("cut inside the greeting") << greeting.first(5) << true;
+    QTest::newRow("nothing sent") << QByteArray() << true;
+    QTest::newRow("another greeting") << QByteArray("vornu-viewer shut\n") + whole.sliced(18)
+                                      << false;
+    QTest::newRow("bytes after the message") << whole + "/tmp/x.vornu" << false;
+    QTest::newRow("two messages in one connection") << whole + whole << false;
+    QTest::newRow("a length above the limit")
+        << rawMessage(file + '\0', handover::pathsLimit + 1) << false;
+    QTest::newRow("longer than the limit")
+        << rawMessage(QByteArray(handover::pathsLimit, '/') + '\0') << false;
+    QTest::newRow("the largest length")
+        << rawMessage(file + '\0', std::numeric_limits<quint32>::max()) << false;
+    QTest::newRow("a relative path") << rawMessage(literal("data/7011_3_12.vornu\0")) << false;
+    QTest::newRow("a resource, not a file") << rawMessage(literal(":/i18n/vornu_fi.qm\0")) << false;
+    QTest::newRow("an empty path") << rawMessage(literal("\0/tmp/a.vornu\0")) << false;
+    QTest::newRow("a path without its end") << rawMessage(file) << false;
+    QTest::newRow("not UTF-8") << rawMessage(literal("/tmp/k\xe4rki.vornu\0")) << false;
+}
+
+void HandOverServerTest::aMessageThatIsNotWholeAndWellFormedOpensNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, launchGivesUp);
+    QSignalSpy handedOver(server.get(), &HandOverServer::documentsHandedOver);
+
+    {
+        Launch launch(address);
+        launch.send(bytes);
+        if (!launchGivesUp)
+            QCOMPARE(launch.answerUntilClosed(), QByteArray());
+    }
+
+    // The program goes on: the next launch's message is taken, and only that one.
+    Launch next(address);
+    next.send(*handover::message({QStringLiteral("/tmp/7011_3_13.vornu")}));
+    QCOMPARE(next.answerUntilClosed(), QByteArray(1, handover::taken));
+    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
+    QCOMPARE(handedOver.size(), 1);
+    QCOMPARE(handedOver.first().first().toStringList(), QStringList{"/tmp/7011_3_13.vornu"});
+}
+
+QTEST_GUILESS_MAIN(HandOverServerTest)
+#include "tst_handoverserver.moc"
