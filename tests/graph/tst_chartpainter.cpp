@@ -418,6 +418,10 @@ private Q_SLOTS:
         QTest::newRow("a long word stays whole") << "Tunkeutumisnopeus\n(s/20cm)" << 48.0
                                                  << QStringList{"Tunkeutumisnopeus", "(s/20cm)"};
         QTest::newRow("no room at all") << "Wm" << 1.0 << QStringList{"Wm"};
+        QTest::newRow("a word broken after a hyphen, on one line")
+            << "Kärki-\nvastus\n(kN)" << 200.0 << QStringList{"Kärkivastus (kN)"};
+        QTest::newRow("a word broken after a hyphen, on its own lines")
+            << "Kärki-\nvastus\n(kN)" << 40.0 << QStringList{"Kärki-", "vastus", "(kN)"};
     }
     void titleLinesKeepWordsWhole() {
         QFETCH(QString, title);
@@ -691,7 +695,10 @@ private Q_SLOTS:
             if (axis.title.lines.isEmpty())
                 return;
             boxes.push_back({axis.title.rect, name + " title " + axis.title.lines.join('|')});
-            QStringList words = QString(recipeAxis.title).replace('\n', ' ').split(' ');
+            // A word broken after a hyphen reads whole where the title stands on one line.
+            const QStringList words =
+                QString(recipeAxis.title).replace('\n', ' ').split(' ') +
+                QString(recipeAxis.title).replace("-\n", "").replace('\n', ' ').split(' ');
             for (const QString& line : axis.title.lines) {
                 for (const QString& word : line.split(' '))
                     QVERIFY2(words.contains(word), qPrintable(name + ": " + word));
@@ -723,6 +730,46 @@ private Q_SLOTS:
                          qPrintable(boxes[i].name + " / " + boxes[j].name));
             }
         }
+    }
+
+    // A CPTU axis title that breaks a word after a hyphen reads as one word where the chart puts
+    // the title on one line; an English title keeps its blank.
+    void brokenWordsJoinOnOneLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("depthChart");
+        QTest::addColumn<bool>("finnish");
+        QTest::addColumn<QStringList>("titles"); // the cone, sleeve and pore-pressure titles
+        for (const bool finnish : {false, true}) {
+            for (const int width : {800, 1000}) {
+                for (const bool depthChart : {true, false}) {
+                    QTest::addRow("%s, %d wide%s", depthChart ? "depth" : "time", width,
+                                  finnish ? ", Finnish" : "")
+                        << width << depthChart << finnish
+                        << (finnish ? QStringList{"Kärkivastus (kN)", "Vaippavastus (kN)",
+                                                  "Huokosvedenpaine (bar)"}
+                                    : QStringList{"Cone friction (kN)", "Skin friction (kN)",
+                                                  "Pore water pressure (bar)"});
+                }
+            }
+        }
+    }
+    void brokenWordsJoinOnOneLine() {
+        QFETCH(int, width);
+        QFETCH(bool, depthChart);
+        QFETCH(bool, finnish);
+        QFETCH(QStringList, titles);
+        std::optional<FinnishTranslation> translation;
+        if (finnish) {
+            translation.emplace();
+            QVERIFY(translation->loaded);
+        }
+        const Recipe recipe = build(chartSounding(4, 200), {QSize(width, 515), 1, 1.0, depthChart});
+        const Layout layout = layOut(recipe);
+        QStringList shown;
+        for (const AxisLayout& axis : layout.y)
+            shown << axis.title.lines.join('|');
+        for (const QString& title : titles)
+            QVERIFY2(shown.contains(title), qPrintable(shown.join(" / ")));
     }
 
     // Bars stand whole inside the plot, the first and the last too.
