@@ -682,6 +682,20 @@ QImage blankImage(QSize points, double scaleFactor) {
     return image;
 }
 
+// A title's lines on one line, each after a blank; a line that ends in a hyphen broke a word
+// there, so the next one follows it straight, the hyphen left out.
+QString oneLine(const QStringList& lines) {
+    QString joined;
+    for (const QString& line : lines) {
+        if (joined.endsWith(QLatin1Char('-')))
+            joined.chop(1);
+        else if (!joined.isEmpty())
+            joined += QLatin1Char(' ');
+        joined += line;
+    }
+    return joined;
+}
+
 } // namespace
 
 QColor toQColor(Colour colour, QColor fallback) {
@@ -748,7 +762,7 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
 
 QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room) {
     QStringList lines = title.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString joined = lines.join(QLatin1Char(' '));
+    const QString joined = oneLine(lines);
     if (metrics.horizontalAdvance(joined) <= room)
         return {joined};
     QStringList broken;

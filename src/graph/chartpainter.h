@@ -40,7 +40,9 @@ Scale autoScale(double minimum, double maximum, const AutoScale& rule, int ticks
 
 // The lines an axis title stands in when a line may be `room` points long: the whole title on one
 // line when it fits, else its own lines, a line too long broken at its blanks. A word is never
-// cut, even where it is longer than the room.
+// cut, even where it is longer than the room. On one line, a line of the title that ends in a
+// hyphen joins the next without a blank and without the hyphen ("Kärki-" and "vastus" read
+// "Kärkivastus"); on their own lines it keeps the hyphen.
 QStringList titleLines(const QString& title, const QFontMetricsF& metrics, double room);
 
 // A text of the chart and the box it takes, in chart points.

@@ -95,7 +95,9 @@ void CoverageStrips::paint(QImage& picture, QRgb ink) {
 }
 
 // Column by column, with the footprints that reach into each: those whose first column it is
-// join, those whose last column it was leave.
+// join, those whose last column it was leave. Where none reaches a column, the next footprint's
+// first column follows, unless it lies beyond the area (the clamp keeps it at the column just
+// right of it).
 void CoverageStrips::fill() {
     std::vector<int> firstColumn(footprints.size());
     for (std::size_t i = 0; i < footprints.size(); ++i) {
@@ -111,7 +113,7 @@ void CoverageStrips::fill() {
     std::size_t next = 0;
     for (column = area.left(); column <= area.right(); ++column) {
         if (reaching.empty()) {
-            if (next == order.size())
+            if (next == order.size() || firstColumn[std::size_t(order[next])] > area.right())
                 break;
             column = std::max(column, firstColumn[std::size_t(order[next])]);
         }

@@ -17,6 +17,11 @@ namespace chart {
 // overlap is darker. A point with no finite neighbour shows as a dot. What a pixel shows depends
 // only on the points near it, never on the view, so a view shows the same pixels as the whole
 // chart there.
+//
+// The round caps and joins are no pen setting here: they are the footprint's geometry. Each
+// segment's footprint is a capsule, the points within the pen's reach of it, round at both ends
+// (capsule.h); footprint.h marks where a run ends or turns sharply enough for that round arc to
+// show; coveragestrips.h takes the arcs into each pixel's share.
 class LinePainter {
 public:
     // `area` is where the layer shows, in chart points: its plot area within the view.

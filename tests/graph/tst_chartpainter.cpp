@@ -2,6 +2,7 @@
 #include "finnishtranslation.h"
 #include "graph/chartbuilder.h"
 #include "graph/chartpainter.h"
+#include "graph/linepainter.h"
 #include "strokeshares.h"
 
 #include <QFontInfo>
@@ -417,6 +418,10 @@ private Q_SLOTS:
         QTest::newRow("a long word stays whole") << "Tunkeutumisnopeus\n(s/20cm)" << 48.0
                                                  << QStringList{"Tunkeutumisnopeus", "(s/20cm)"};
         QTest::newRow("no room at all") << "Wm" << 1.0 << QStringList{"Wm"};
+        QTest::newRow("a word broken after a hyphen, on one line")
+            << "Kärki-\nvastus\n(kN)" << 200.0 << QStringList{"Kärkivastus (kN)"};
+        QTest::newRow("a word broken after a hyphen, on its own lines")
+            << "Kärki-\nvastus\n(kN)" << 40.0 << QStringList{"Kärki-", "vastus", "(kN)"};
     }
     void titleLinesKeepWordsWhole() {
         QFETCH(QString, title);
@@ -542,6 +547,90 @@ private Q_SLOTS:
         QVERIFY(mostDifferent(painted, bare, inside).first > 30); // the line shows
     }
 
+    // A line with gaps (a value that is not finite splits it into runs), painted part by part
+    // across the plot as the graph canvas paints a scrolled chart: every part shows the line as the
+    // whole picture does, which is the whole stroke, also where a run begins in the pixel column
+    // just right of the part and no run reaches the column before.
+    void gappyLineShowsTheWholeStrokeInEveryPart_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("S 1") << 1.0;
+        QTest::newRow("S 2") << 2.0;
+    }
+    void gappyLineShowsTheWholeStrokeInEveryPart() {
+        QFETCH(double, scale);
+        QList<double> data;
+        for (int row = 0; row < 120; ++row)
+            data << (row % 3 == 2 ? notANumber : 50 + 30 * std::sin(row / 7.0));
+        Recipe recipe = lineChart(data, scale);
+        const Paint paint = recipe.layers[0].paint;
+        const QImage painted = render(recipe);
+        recipe.layers[0].paint = transparent;
+        const QImage bare = render(recipe);
+        const QRectF plot = recipe.plotArea->rect;
+        const QImage whole =
+            withInk(bare, strokeShares(lineRuns(recipe), scale, bare.size()), paint, scale, plot);
+        const QRect inside = QRectF(plot.topLeft() * scale, plot.size() * scale)
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1);
+        const auto [most, at] = mostDifferent(painted, whole, inside);
+        QVERIFY2(most <= qpainterNeed(scale, paint),
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(most).arg(at.x()).arg(at.y())));
+
+        // A point further each time, so that a part's right edge comes to every place between runs.
+        recipe.layers[0].paint = paint;
+        constexpr int width = 150;
+        for (int left = 0; left + width <= recipe.size.width(); ++left) {
+            const QImage part = renderPart(recipe, left, width);
+            const QRect shown = inside & QRect(QPoint(int(left * scale), 0), part.size());
+            QVERIFY2(part.copy(shown.translated(-int(left * scale), 0)) == painted.copy(shown),
+                     qPrintable(QString::number(left)));
+        }
+    }
+
+    // A line painter shows what falls into its area alone: a second run or a dot whose footprint
+    // begins in the pixel column just right of the area, after columns that nothing reaches,
+    // leaves the picture as the first run's whole stroke.
+    void linePainterShowsItsAreaAlone_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPolygonF>("beyond"); // the second run, or a dot's centre
+        // The area is 100 points wide; the line's pen reaches 1 point from its line, a dot's 3.
+        const QPolygonF justRight{{101.3, 10}, {140, 30}};
+        QTest::newRow("a run just right, S 1") << 1.0 << justRight;
+        QTest::newRow("a run just right, S 1.5") << 1.5 << justRight;
+        QTest::newRow("a run just right, S 2") << 2.0 << justRight;
+        QTest::newRow("a dot just right, S 1") << 1.0 << QPolygonF{{103.3, 20}};
+    }
+    void linePainterShowsItsAreaAlone() {
+        QFETCH(double, scale);
+        QFETCH(QPolygonF, beyond);
+        const Paint paint = Colour(0xCC0000);
+        const QRectF area(0, 0, 100, 40);
+        const QPolygonF first{{10, 20}, {60, 25}};
+        LinePainter line(scale, 2, area);
+        line.addRun(first);
+        if (beyond.size() == 1)
+            line.addDot(beyond.first());
+        else
+            line.addRun(beyond);
+
+        QImage white((area.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::white);
+        QImage painted = white;
+        QPainter painter(&painted);
+        painter.scale(scale, scale);
+        line.paint(painter, toQBrush(paint));
+        painter.end();
+        const QImage whole = withInk(
+            white,
+            strokeShares({QTransform::fromScale(scale, scale).map(first)}, scale, white.size()),
+            paint, scale, area);
+        const QRect all(QPoint(0, 0), white.size());
+        const auto [most, at] = mostDifferent(painted, whole, all);
+        QVERIFY2(most <= qpainterNeed(scale, paint),
+                 qPrintable(QStringLiteral("%1 at %2, %3").arg(most).arg(at.x()).arg(at.y())));
+        QVERIFY(mostDifferent(painted, white, all).first > 30); // the line shows
+    }
+
     // What a view shows depends only on the rows that fall into it.
     void rowsOutsideTheViewDoNotMatter() {
         QList<double> data = jumpy(5000);
@@ -606,7 +695,10 @@ private Q_SLOTS:
             if (axis.title.lines.isEmpty())
                 return;
             boxes.push_back({axis.title.rect, name + " title " + axis.title.lines.join('|')});
-            QStringList words = QString(recipeAxis.title).replace('\n', ' ').split(' ');
+            // A word broken after a hyphen reads whole where the title stands on one line.
+            const QStringList words =
+                QString(recipeAxis.title).replace('\n', ' ').split(' ') +
+                QString(recipeAxis.title).replace("-\n", "").replace('\n', ' ').split(' ');
             for (const QString& line : axis.title.lines) {
                 for (const QString& word : line.split(' '))
                     QVERIFY2(words.contains(word), qPrintable(name + ": " + word));
@@ -638,6 +730,46 @@ private Q_SLOTS:
                          qPrintable(boxes[i].name + " / " + boxes[j].name));
             }
         }
+    }
+
+    // A CPTU axis title that breaks a word after a hyphen reads as one word where the chart puts
+    // the title on one line; an English title keeps its blank.
+    void brokenWordsJoinOnOneLine_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("depthChart");
+        QTest::addColumn<bool>("finnish");
+        QTest::addColumn<QStringList>("titles"); // the cone, sleeve and pore-pressure titles
+        for (const bool finnish : {false, true}) {
+            for (const int width : {800, 1000}) {
+                for (const bool depthChart : {true, false}) {
+                    QTest::addRow("%s, %d wide%s", depthChart ? "depth" : "time", width,
+                                  finnish ? ", Finnish" : "")
+                        << width << depthChart << finnish
+                        << (finnish ? QStringList{"Kärkivastus (kN)", "Vaippavastus (kN)",
+                                                  "Huokosvedenpaine (bar)"}
+                                    : QStringList{"Cone friction (kN)", "Skin friction (kN)",
+                                                  "Pore water pressure (bar)"});
+                }
+            }
+        }
+    }
+    void brokenWordsJoinOnOneLine() {
+        QFETCH(int, width);
+        QFETCH(bool, depthChart);
+        QFETCH(bool, finnish);
+        QFETCH(QStringList, titles);
+        std::optional<FinnishTranslation> translation;
+        if (finnish) {
+            translation.emplace();
+            QVERIFY(translation->loaded);
+        }
+        const Recipe recipe = build(chartSounding(4, 200), {QSize(width, 515), 1, 1.0, depthChart});
+        const Layout layout = layOut(recipe);
+        QStringList shown;
+        for (const AxisLayout& axis : layout.y)
+            shown << axis.title.lines.join('|');
+        for (const QString& title : titles)
+            QVERIFY2(shown.contains(title), qPrintable(shown.join(" / ")));
     }
 
     // Bars stand whole inside the plot, the first and the last too.
