@@ -2,6 +2,7 @@
 #include "core/easyprefs.h"
 #include "core/filestamp.h"
 #include "graph/graphpage.h"
+#include "record/codetables.h"
 #include "soundingwindows.h"
 #include "widgets/cmetrobutton.h"
 
@@ -138,6 +139,9 @@ void SoundingWindowTest::madeHiddenAtItsDesignSize() {
 }
 
 void SoundingWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
+    // The soil types as the main window's opening fills them, read without opening one here,
+    // where no test seams are installed yet.
+    const CodeTable soilTypes = CodeTables::filled().maalaji;
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("entries");
@@ -154,8 +158,7 @@ void SoundingWindowTest::popupsListTheirTablesBehindTheirHeadings_data() {
                              << "Comment" << 8 << "Kommentti 3"
                              << "Kommentti 7";
     QTest::newRow("soil type") << "maalajiPopup"
-                               << "Soil type" << 57 << mainWindow().tables.maalaji.text(3)
-                               << mainWindow().tables.maalaji.text(56);
+                               << "Soil type" << 57 << soilTypes.text(3) << soilTypes.text(56);
 }
 
 void SoundingWindowTest::popupsListTheirTablesBehindTheirHeadings() {
