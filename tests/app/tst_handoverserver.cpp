@@ -8,6 +8,13 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray greeting = "vornu-viewer open\n";
@@ -56,6 +63,37 @@ public:
     QLocalSocket socket;
 };
 
+// Hands `message` over to the server at `address` from a process of another user (nobody) and
+// waits, the server running meanwhile, for that process's verdict: whether the server answered
+// that it took the documents. Only calls a forked child of a threaded program may make are used.
+bool anotherUserIsAnswered(const QString& address, const QByteArray& message) {
+    sockaddr_un name{};
+    name.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(address);
+    std::copy(path.begin(), path.end(), name.sun_path);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0)
+            _exit(0);
+        if (write(connection, message.constData(), size_t(message.size())) != message.size())
+            _exit(0);
+        pollfd answer{connection, POLLIN, 0};
+        char taken = 0;
+        const bool answered = poll(&answer, 1, 30000) == 1 && read(connection, &taken, 1) == 1 &&
+                              taken == handover::taken;
+        _exit(answered ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || !QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; },
+                                      60000))
+        return true;
+    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+}
+
 } // namespace
 
 // The running program takes documents from a later launch only in a whole, well-formed message;
@@ -70,6 +108,8 @@ private Q_SLOTS:
     void aWholeMessageIsAnsweredAndHandedOn();
     void aMessageThatIsNotWholeAndWellFormedOpensNothing_data();
     void aMessageThatIsNotWholeAndWellFormedOpensNothing();
+    void anotherUsersMessageOpensNothing_data();
+    void anotherUsersMessageOpensNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -153,6 +193,35 @@ void HandOverServerTest::aMessageThatIsNotWholeAndWellFormedOpensNothing() {
     }
 
     // The program goes on: the next launch's message is taken, and only that one.
+    Launch next(address);
+    next.send(*handover::message({QStringLiteral("/tmp/7011_3_13.vornu")}));
+    QCOMPARE(next.answerUntilClosed(), QByteArray(1, handover::taken));
+    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
+    QCOMPARE(handedOver.size(), 1);
+    QCOMPARE(handedOver.first().first().toStringList(), QStringList{"/tmp/7011_3_13.vornu"});
+}
+
+void HandOverServerTest::anotherUsersMessageOpensNothing_data() {
+    QTest::addColumn<bool>("openToEveryone");
+    QTest::newRow("the socket as the server makes it") << false;
+    // The server itself refuses another user's connection, whatever the file allows.
+    QTest::newRow("a socket every user may open") << true;
+}
+
+void HandOverServerTest::anotherUsersMessageOpensNothing() {
+    QFETCH(bool, openToEveryone);
+    if (getuid() != 0)
+        QSKIP("Only the administrator can act as another user");
+    if (openToEveryone) {
+        QVERIFY(chmod(QFile::encodeName(folder->path()).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(address).constData(), 0777) == 0);
+    }
+    QSignalSpy handedOver(server.get(), &HandOverServer::documentsHandedOver);
+
+    QVERIFY(!anotherUserIsAnswered(address,
+                                   *handover::message({QStringLiteral("/tmp/7011_3_12.vornu")})));
+
+    // This user's next launch is taken, and only its message.
     Launch next(address);
     next.send(*handover::message({QStringLiteral("/tmp/7011_3_13.vornu")}));
     QCOMPARE(next.answerUntilClosed(), QByteArray(1, handover::taken));
