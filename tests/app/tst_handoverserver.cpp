@@ -63,6 +63,20 @@ public:
     QLocalSocket socket;
 };
 
+// A launch of this user hands `paths` over, in two pieces as a busy launch may: the server
+// answers that it took them and hands on those paths, and nothing else before them.
+void takenAlone(const QString& address, const QStringList& paths, QSignalSpy& handedOver) {
+    const std::optional<QByteArray> message = handover::message(paths);
+    QVERIFY(message);
+    Launch launch(address);
+    launch.send(message->first(greeting.size() + 2));
+    launch.send(message->sliced(greeting.size() + 2));
+    QCOMPARE(launch.answerUntilClosed(), QByteArray(1, handover::taken));
+    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
+    QCOMPARE(handedOver.size(), 1);
+    QCOMPARE(handedOver.first().first().toStringList(), paths);
+}
+
 // Hands `message` over to the server at `address` from a process of another user (nobody) and
 // waits, the server running meanwhile, for that process's verdict: whether the server answered
 // that it took the documents. Only calls a forked child of a threaded program may make are used.
@@ -140,18 +154,7 @@ void HandOverServerTest::aWholeMessageIsAnsweredAndHandedOn_data() {
 void HandOverServerTest::aWholeMessageIsAnsweredAndHandedOn() {
     QFETCH(QStringList, paths);
     QSignalSpy handedOver(server.get(), &HandOverServer::documentsHandedOver);
-    const std::optional<QByteArray> message = handover::message(paths);
-    QVERIFY(message);
-
-    // Sent in two pieces, as a busy launch may.
-    Launch launch(address);
-    launch.send(message->first(greeting.size() + 2));
-    launch.send(message->sliced(greeting.size() + 2));
-
-    QCOMPARE(launch.answerUntilClosed(), QByteArray(1, handover::taken));
-    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
-    QCOMPARE(handedOver.size(), 1);
-    QCOMPARE(handedOver.first().first().toStringList(), paths);
+    takenAlone(address, paths, handedOver);
 }
 
 void HandOverServerTest::aMessageThatIsNotWholeAndWellFormedOpensNothing_data() {
@@ -193,12 +196,7 @@ void HandOverServerTest::aMessageThatIsNotWholeAndWellFormedOpensNothing() {
     }
 
     // The program goes on: the next launch's message is taken, and only that one.
-    Launch next(address);
-    next.send(*handover::message({QStringLiteral("/tmp/7011_3_13.vornu")}));
-    QCOMPARE(next.answerUntilClosed(), QByteArray(1, handover::taken));
-    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
-    QCOMPARE(handedOver.size(), 1);
-    QCOMPARE(handedOver.first().first().toStringList(), QStringList{"/tmp/7011_3_13.vornu"});
+    takenAlone(address, {QStringLiteral("/tmp/7011_3_13.vornu")}, handedOver);
 }
 
 void HandOverServerTest::anotherUsersMessageOpensNothing_data() {
@@ -222,12 +220,7 @@ void HandOverServerTest::anotherUsersMessageOpensNothing() {
                                    *handover::message({QStringLiteral("/tmp/7011_3_12.vornu")})));
 
     // This user's next launch is taken, and only its message.
-    Launch next(address);
-    next.send(*handover::message({QStringLiteral("/tmp/7011_3_13.vornu")}));
-    QCOMPARE(next.answerUntilClosed(), QByteArray(1, handover::taken));
-    QVERIFY(!handedOver.isEmpty() || handedOver.wait(30000));
-    QCOMPARE(handedOver.size(), 1);
-    QCOMPARE(handedOver.first().first().toStringList(), QStringList{"/tmp/7011_3_13.vornu"});
+    takenAlone(address, {QStringLiteral("/tmp/7011_3_13.vornu")}, handedOver);
 }
 
 QTEST_GUILESS_MAIN(HandOverServerTest)
