@@ -23,13 +23,19 @@ int remaining(const QDeadlineTimer& deadline) {
     return int(deadline.remainingTime());
 }
 
+// Connects the socket to the program listening at `address`; false when none listens.
+bool connectToProgram(QLocalSocket& socket, const QString& address,
+                      const QDeadlineTimer& deadline) {
+    socket.connectToServer(address);
+    return socket.waitForConnected(remaining(deadline));
+}
+
 // Sends `message` to the program listening at `address`; true once it has answered that it took
 // the documents.
 bool handedOver(const QString& address, const QByteArray& message) {
     const QDeadlineTimer deadline(answerWait);
     QLocalSocket socket;
-    socket.connectToServer(address);
-    if (!socket.waitForConnected(remaining(deadline)))
+    if (!connectToProgram(socket, address, deadline))
         return false;
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
@@ -59,8 +65,13 @@ bool SingleProgram::handOverToRunningProgram(const QStringList& documents) {
     QLockFile deciding(address + QStringLiteral(".lock"));
     deciding.tryLock(int(decisionWait.count()));
     const std::optional<QByteArray> message = handover::message(documents);
-    if (!message)
+    if (!message) {
+        // This program opens them; a running program keeps the name, else this one takes it.
+        QLocalSocket socket;
+        if (!connectToProgram(socket, address, QDeadlineTimer(answerWait)))
+            server.listen(address);
         return false;
+    }
     if (handedOver(address, *message))
         return true;
     server.listen(address);

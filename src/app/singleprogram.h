@@ -19,7 +19,7 @@ public:
     // and the documents are this program's to open: no program listens, a name is left behind by
     // one that ended abnormally, or the running one does not answer within a few seconds; this
     // program then listens in its place. Documents that a message cannot carry are opened by
-    // this program too, and the running one keeps listening.
+    // this program too; a running program keeps listening, else this one listens.
     bool handOverToRunningProgram(const QStringList& documents);
 
 Q_SIGNALS:

@@ -43,10 +43,15 @@ void ViruDE::Event_OpenDocument(const QString& path) {
 }
 
 void ViruDE::openHandedOverDocuments(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        raiseMainWindow();
+        return;
+    }
     for (const QString& path : paths)
         Event_OpenDocument(path);
-    if (!paths.isEmpty())
-        return;
+}
+
+void ViruDE::raiseMainWindow() {
     MainWindow& window = mainWindow();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();

@@ -28,4 +28,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    // Shows the main window, not minimised, in front of the others.
+    void raiseMainWindow();
 };

@@ -119,8 +119,9 @@ void save(SoundingWindow& window) {
 // This process as the running program, listening in the runtime folder the test has set; the
 // launches are the built program.
 struct RunningProgram {
-    RunningProgram() {
-        QVERIFY(!program.handOverToRunningProgram({}));
+    // This program's launch named `documents`.
+    explicit RunningProgram(const QStringList& documents = {}) {
+        QVERIFY(!program.handOverToRunningProgram(documents));
         QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
                          &ViruDE::openHandedOverDocuments);
     }
@@ -149,6 +150,7 @@ private Q_SLOTS:
     void aLaunchNamingNoFileRaisesTheMainWindow();
     void aNameLeftByAKilledProgramDoesNotStopAStart();
     void aProgramThatDoesNotAnswerLeavesTheLaunchToStartItsOwn();
+    void aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSame();
 };
 
 void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits_data() {
@@ -250,6 +252,17 @@ void SecondLaunchTest::aProgramThatDoesNotAnswerLeavesTheLaunchToStartItsOwn() {
     QCOMPARE(later.exitStatus(), 0);
     QCOMPARE(launch.process.state(), QProcess::Running);
     ::kill(pid_t(frozen.process.processId()), SIGCONT);
+}
+
+// An empty argument names no file a message can carry; the launch opens it itself (and reports
+// it, as it reports any file it cannot read), and later launches still find it.
+void SecondLaunchTest::aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSame() {
+    RuntimeFolder runtime;
+    RunningProgram running({QString()});
+    const QString path = soundingFile(running.seams);
+    Launch launch({path});
+    QCOMPARE(launch.exitStatus(), 0);
+    QCOMPARE(running.takenDocuments(), QStringList{path});
 }
 
 // The test runs inside the program's own application object, as the program does.
