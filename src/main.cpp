@@ -1,4 +1,5 @@
 #include "app/applicationfont.h"
+#include "app/launcharguments.h"
 #include "app/singleprogram.h"
 #include "app/virude.h"
 #include "browser/platformprintdialogs.h"
@@ -11,12 +12,14 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    // Before anything else is built: a launch whose documents the running program takes ends here.
+    SingleProgram program;
+    if (program.handOverToRunningProgram(launcharguments::documents(argc, argv)))
+        return 0;
+
     filetypes::initialize();
     ViruDE application(argc, argv);
-    const QStringList documents = application.documentArguments();
-    SingleProgram program;
-    if (program.handOverToRunningProgram(documents))
-        return 0;
+    program.listen();
     QObject::connect(&program, &SingleProgram::documentsHandedOver, &application,
                      &ViruDE::openHandedOverDocuments);
 
@@ -29,6 +32,6 @@ int main(int argc, char* argv[]) {
     PlatformPrintDialogs printDialogs;
     seams::install<PrintDialogs>(printDialogs);
 
-    application.start(documents);
+    application.start(program.ownDocuments());
     return ViruDE::exec();
 }

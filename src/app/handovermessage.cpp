@@ -51,6 +51,21 @@ std::optional<QByteArray> message(const QStringList& paths) {
     return bytes + body;
 }
 
+QList<QStringList> groups(const QStringList& paths) {
+    QList<QStringList> groups(1);
+    qsizetype groupSize = 0;
+    for (const QString& path : paths) {
+        const qsizetype size = path.toUtf8().size() + 1;
+        if (!groups.constLast().isEmpty() && groupSize + size > pathsLimit) {
+            groups.emplaceBack();
+            groupSize = 0;
+        }
+        groups.last() << path;
+        groupSize += size;
+    }
+    return groups;
+}
+
 MessageReader::State MessageReader::add(QByteArrayView bytes) {
     if (state == State::Malformed || bytes.isEmpty())
         return state;

@@ -23,6 +23,11 @@ inline constexpr char taken = '+';
 // than the limit, so that the running program would refuse the message.
 std::optional<QByteArray> message(const QStringList& paths);
 
+// `paths` in order, in groups that one message each can carry: as many paths to a group as fit
+// within the limit. A path longer than the limit alone is a group of its own, which no message
+// carries. No paths give one empty group: the message that asks for the main window.
+QList<QStringList> groups(const QStringList& paths);
+
 // Reads one message from bytes as they arrive.
 class MessageReader {
 public:

@@ -32,14 +32,23 @@ bool isThisUsers(const QLocalSocket& socket) {
 
 HandOverServer::HandOverServer(QObject* parent)
     : QObject(parent) {
-    // The socket is made readable and writable by the user alone.
-    server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &HandOverServer::acceptConnections);
 }
 
 bool HandOverServer::listen(const QString& address) {
-    QLocalServer::removeServer(address);
-    return server.listen(address);
+    std::optional<HandOverName> taken = HandOverName::take(address);
+    return taken && listen(std::move(*taken));
+}
+
+bool HandOverServer::listen(HandOverName taken) {
+    // The server closes the socket from now on.
+    const int socket = taken.handOnSocket();
+    if (!server.listen(socket)) {
+        ::close(socket);
+        return false;
+    }
+    name.emplace(std::move(taken));
+    return true;
 }
 
 void HandOverServer::acceptConnections() {

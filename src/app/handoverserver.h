@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/handovername.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class QLocalSocket;
 
@@ -10,16 +14,19 @@ class QLocalSocket;
 // connection of this user, and only a whole, well-formed message (handover::MessageReader). A
 // message is answered once it has arrived whole; its documents are handed on once the answer
 // has reached the launch, so a launch that gave up waiting has them opened by its own program,
-// not by this one too. Whatever else arrives opens nothing, and the program goes on.
+// not by this one too. Whatever else arrives opens nothing, and the program goes on. When the
+// server goes, it gives its name back only while the name is still its own (HandOverName).
 class HandOverServer : public QObject {
     Q_OBJECT
 
 public:
     explicit HandOverServer(QObject* parent = nullptr);
 
-    // Listens at `address`, a name no program answers at (a socket left there by one that ended
-    // abnormally is replaced). False when it cannot.
+    // Takes the name at `address` from whoever held it and listens there. False when it cannot.
     bool listen(const QString& address);
+
+    // Listens under `name`, already taken; launches that connected since wait to be served.
+    bool listen(HandOverName name);
 
 Q_SIGNALS:
     // A launch handed over these documents, as absolute paths; none asks to show the main window.
@@ -30,5 +37,8 @@ private:
     void readFrom(QLocalSocket* socket);
     void answer(QLocalSocket* socket, const QStringList& paths);
 
+    // Declared before the server, so that the server and its connections have closed when the
+    // name is given back: a launch then finds no one listening and takes the name itself.
+    std::optional<HandOverName> name;
     QLocalServer server;
 };

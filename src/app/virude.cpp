@@ -4,7 +4,6 @@
 #include "browser/mainwindow.h"
 #include "widgets/iconset.h"
 
-#include <QFileInfo>
 #include <QFileOpenEvent>
 
 #include <csignal>
@@ -21,15 +20,6 @@ ViruDE::ViruDE(int& argc, char** argv)
     // Lets the desktop match the program's windows with its desktop entry and icon.
     setDesktopFileName(QStringLiteral("vornu-viewer"));
     setWindowIcon(icons::application());
-}
-
-QStringList ViruDE::documentArguments() const {
-    QStringList documents = arguments().mid(1);
-    for (QString& path : documents) {
-        if (!path.isEmpty())
-            path = QFileInfo(path).absoluteFilePath();
-    }
-    return documents;
 }
 
 void ViruDE::start(const QStringList& documents) {

@@ -12,10 +12,6 @@ class ViruDE : public QApplication {
 public:
     ViruDE(int& argc, char** argv);
 
-    // Every path left on the command line after the toolkit's own options, unexamined but made
-    // absolute against the working directory.
-    QStringList documentArguments() const;
-
     // Opens the main window, then hands over each of `documents` as a document.
     void start(const QStringList& documents);
 

@@ -2,6 +2,7 @@
 #include "app/handoverserver.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void aMessageThatIsNotWholeAndWellFormedOpensNothing();
     void anotherUsersMessageOpensNothing_data();
     void anotherUsersMessageOpensNothing();
+    void theNameIsGivenBackOnlyByItsHolder();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -221,6 +223,21 @@ void HandOverServerTest::anotherUsersMessageOpensNothing() {
 
     // This user's next launch is taken, and only its message.
     takenAlone(address, {QStringLiteral("/tmp/7011_3_13.vornu")}, handedOver);
+}
+
+// A program that did not answer in time loses its name to the launch that then starts; when it
+// ends, it leaves the name to that program, which takes every later launch until it ends itself.
+void HandOverServerTest::theNameIsGivenBackOnlyByItsHolder() {
+    auto successor = std::make_unique<HandOverServer>();
+    QVERIFY(successor->listen(address));
+    server.reset();
+    QVERIFY(QFileInfo::exists(address));
+
+    QSignalSpy handedOver(successor.get(), &HandOverServer::documentsHandedOver);
+    takenAlone(address, {QStringLiteral("/tmp/7011_3_13.vornu")}, handedOver);
+
+    successor.reset();
+    QVERIFY(!QFileInfo::exists(address));
 }
 
 QTEST_GUILESS_MAIN(HandOverServerTest)

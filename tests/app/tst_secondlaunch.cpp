@@ -1,5 +1,7 @@
 #include "../sounding/soundingwindows.h"
 #include "app/handoveraddress.h"
+#include "app/handoverconnection.h"
+#include "app/handovermessage.h"
 #include "app/opendocument.h"
 #include "app/singleprogram.h"
 #include "app/virude.h"
@@ -17,10 +19,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <condition_variable>
 #include <csignal>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -114,7 +127,147 @@ void save(SoundingWindow& window) {
     Q_EMIT window.saveButton()->Action();
 }
 
+// How a launch names a file that the running program holds.
+enum class Naming {
+    Absolute,
+    RelativeToTheLaunchingFolder,
+    ThroughALinkedFolder,
+    ALinkedFile,
+    AHardLink,
+    WithDotDot
+};
+
+// A launch naming a file: the folder it starts in, its argument, and the path it hands over.
+struct LaunchName {
+    QString folder;
+    QString argument;
+    QString handedOver;
+};
+
+// The launch naming the file at `path` as `naming` says, with any link made in `elsewhere`.
+LaunchName launchName(Naming naming, const QString& path, const QString& elsewhere) {
+    const QFileInfo file(path);
+    const QString dataFolder = file.absolutePath();
+    const QDir links(elsewhere);
+    switch (naming) {
+    case Naming::Absolute:
+        break;
+    case Naming::RelativeToTheLaunchingFolder:
+        return {dataFolder, QStringLiteral("./") + file.fileName(), path};
+    case Naming::ThroughALinkedFolder: {
+        QFile::link(dataFolder, links.filePath(QStringLiteral("linked")));
+        const QString linked = links.filePath(QStringLiteral("linked/") + file.fileName());
+        return {QDir::tempPath(), linked, linked};
+    }
+    case Naming::ALinkedFile: {
+        const QString linked = links.filePath(QStringLiteral("linked.vornu"));
+        QFile::link(path, linked);
+        return {QDir::tempPath(), linked, linked};
+    }
+    case Naming::AHardLink: {
+        const QString linked = links.filePath(QStringLiteral("hard.vornu"));
+        ::link(QFile::encodeName(path).constData(), QFile::encodeName(linked).constData());
+        return {QDir::tempPath(), linked, linked};
+    }
+    case Naming::WithDotDot:
+        return {dataFolder,
+                QStringLiteral("../%1/%2").arg(QDir(dataFolder).dirName(), file.fileName()), path};
+    }
+    return {QDir::tempPath(), path, path};
+}
+
+// The inode of the file at `path`; none when there is none.
+std::optional<ino_t> inodeOf(const QString& path) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return std::nullopt;
+    return file.st_ino;
+}
+
+// Waits, this program's event loop standing still, until the hand-over name is no longer the
+// socket `inode`: another program has taken it.
+bool nameChangesHandsWithoutEvents(ino_t inode) {
+    const QDeadlineTimer deadline(patience);
+    while (inodeOf(handOverAddress()) == inode) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// What a launch names beside a file that the running program holds.
+enum class Beside { EmptyArguments, ToolkitOptions, PathsBeyondOneMessage };
+
+// Kinds of path that name something other than a regular file.
+enum class NotAFile { FifoWithoutWriter, Folder, Device, Socket };
+
+// A path of one of those kinds, made for the test. A FIFO is opened for writing after a long wait
+// if a reader is still waiting for a writer then, so that a program stuck there goes on and the
+// test fails instead of hanging.
+class NotAFilePath {
+public:
+    NotAFilePath(NotAFile kind, const QString& inFolder)
+        : path(kind == NotAFile::Device ? QStringLiteral("/dev/zero") : inFolder) {
+        const QByteArray name = QFile::encodeName(path);
+        switch (kind) {
+        case NotAFile::FifoWithoutWriter:
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+            releaser = std::thread([this, name] {
+                std::unique_lock lock(mutex);
+                if (ended.wait_for(lock, 60s, [this] { return done; }))
+                    return;
+                const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0)
+                    ::close(writer);
+            });
+            break;
+        case NotAFile::Folder:
+            QVERIFY(QDir().mkdir(path));
+            break;
+        case NotAFile::Device:
+            break;
+        case NotAFile::Socket: {
+            const std::optional<sockaddr_un> address = handover::socketAddress(path);
+            QVERIFY(address);
+            socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(::bind(socket, reinterpret_cast<const sockaddr*>(&*address),
+                           sizeof *address) == 0);
+            QVERIFY(::listen(socket, 1) == 0);
+            break;
+        }
+        }
+    }
+    ~NotAFilePath() {
+        if (releaser.joinable()) {
+            {
+                const std::lock_guard lock(mutex);
+                done = true;
+            }
+            ended.notify_all();
+            releaser.join();
+        }
+        if (socket >= 0)
+            ::close(socket);
+    }
+    NotAFilePath(const NotAFilePath&) = delete;
+    NotAFilePath& operator=(const NotAFilePath&) = delete;
+
+    const QString path;
+
+private:
+    int socket = -1;
+    std::thread releaser;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Naming)
+Q_DECLARE_METATYPE(NotAFile)
+Q_DECLARE_METATYPE(Beside)
 
 // This process as the running program, listening in the runtime folder the test has set; the
 // launches are the built program.
@@ -122,6 +275,7 @@ struct RunningProgram {
     // This program's launch named `documents`.
     explicit RunningProgram(const QStringList& documents = {}) {
         QVERIFY(!program.handOverToRunningProgram(documents));
+        program.listen();
         QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
                          &ViruDE::openHandedOverDocuments);
     }
@@ -151,16 +305,25 @@ private Q_SLOTS:
     void aNameLeftByAKilledProgramDoesNotStopAStart();
     void aProgramThatDoesNotAnswerLeavesTheLaunchToStartItsOwn();
     void aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSame();
+    void theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotAnswerEnds();
+    void aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp_data();
+    void aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp();
+    void everyDocumentOfALaunchReachesTheRunningProgram_data();
+    void everyDocumentOfALaunchReachesTheRunningProgram();
 };
 
 void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits_data() {
-    QTest::addColumn<bool>("relative");
-    QTest::newRow("absolute path") << false;
-    QTest::newRow("path relative to the launching folder") << true;
+    QTest::addColumn<Naming>("naming");
+    QTest::newRow("absolute path") << Naming::Absolute;
+    QTest::newRow("path relative to the launching folder") << Naming::RelativeToTheLaunchingFolder;
+    QTest::newRow("through a linked folder") << Naming::ThroughALinkedFolder;
+    QTest::newRow("a linked file") << Naming::ALinkedFile;
+    QTest::newRow("a hard link") << Naming::AHardLink;
+    QTest::newRow("with ..") << Naming::WithDotDot;
 }
 
 void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits() {
-    QFETCH(bool, relative);
+    QFETCH(Naming, naming);
     RuntimeFolder runtime;
     RunningProgram running;
     const QString path = soundingFile(running.seams);
@@ -171,10 +334,12 @@ void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits() {
 
     // A relative path means something else in this program's working folder.
     QVERIFY(QDir::currentPath() != running.seams.folders.documentsFolder());
-    Launch launch({relative ? QStringLiteral("./7011_3_12.vornu") : path},
-                  running.seams.folders.documentsFolder());
+    const QTemporaryDir elsewhere;
+    const LaunchName name = launchName(naming, path, elsewhere.path());
+    QVERIFY(QFileInfo(name.argument).isRelative() || QFileInfo(name.argument).isFile());
+    Launch launch({name.argument}, name.folder);
     QCOMPARE(launch.exitStatus(), 0);
-    QCOMPARE(QDir::cleanPath(running.takenDocuments().value(0)), path);
+    QCOMPARE(QDir::cleanPath(running.takenDocuments().value(0)), name.handedOver);
 
     QCOMPARE(running.seams.messages.shown, QStringList());
     const QList<SoundingWindow*> windows = openSoundingWindows();
@@ -254,15 +419,130 @@ void SecondLaunchTest::aProgramThatDoesNotAnswerLeavesTheLaunchToStartItsOwn() {
     ::kill(pid_t(frozen.process.processId()), SIGCONT);
 }
 
-// An empty argument names no file a message can carry; the launch opens it itself (and reports
-// it, as it reports any file it cannot read), and later launches still find it.
+// A path longer than any message carries names no file a message can take; the launch opens it
+// itself (and reports it, as it reports any file it cannot read), and later launches still find it.
 void SecondLaunchTest::aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSame() {
     RuntimeFolder runtime;
-    RunningProgram running({QString()});
+    RunningProgram running({QLatin1Char('/') + QString(handover::pathsLimit, u'x')});
     const QString path = soundingFile(running.seams);
     Launch launch({path});
     QCOMPARE(launch.exitStatus(), 0);
     QCOMPARE(running.takenDocuments(), QStringList{path});
+}
+
+// A program busy beyond the launch's wait loses the name to the program that the launch starts;
+// once it goes on and ends, that program keeps the name and takes every later launch.
+void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotAnswerEnds() {
+    RuntimeFolder runtime;
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("7011_3_12.vornu");
+    writeBytes(path, soundingFileBytes("North side"));
+
+    auto busy = std::make_unique<RunningProgram>();
+    const std::optional<ino_t> busyName = inodeOf(handOverAddress());
+    QVERIFY(busyName);
+    Launch launch({path});
+    // This program does not answer: its event loop stands still until the launch, done waiting,
+    // has started a program of its own in the name.
+    QVERIFY(nameChangesHandsWithoutEvents(*busyName));
+
+    busy.reset(); // the busy program goes on and ends: its main window was closed
+    QVERIFY(QFileInfo::exists(handOverAddress()));
+    Launch later({path});
+    QCOMPARE(later.exitStatus(), 0);
+    QCOMPARE(launch.process.state(), QProcess::Running);
+}
+
+void SecondLaunchTest::aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp_data() {
+    QTest::addColumn<NotAFile>("kind");
+    QTest::addColumn<bool>("atStartUp"); // false: handed over by a later launch
+    for (const auto& [kind, name] : {std::pair{NotAFile::FifoWithoutWriter, "a FIFO with no writer"},
+                                     std::pair{NotAFile::Folder, "a folder"},
+                                     std::pair{NotAFile::Device, "/dev/zero"},
+                                     std::pair{NotAFile::Socket, "a socket"}}) {
+        QTest::addRow("%s, handed over", name) << kind << false;
+        QTest::addRow("%s, named at start-up", name) << kind << true;
+    }
+}
+
+void SecondLaunchTest::aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp() {
+    QFETCH(NotAFile, kind);
+    QFETCH(bool, atStartUp);
+    RuntimeFolder runtime;
+    const QTemporaryDir folder;
+    NotAFilePath notAFile(kind, QDir(folder.path()).filePath(QStringLiteral("x.vornu")));
+
+    std::unique_ptr<RunningProgram> running;
+    if (atStartUp) {
+        running = std::make_unique<RunningProgram>(QStringList{notAFile.path});
+        QCOMPARE(running->program.ownDocuments(), QStringList{notAFile.path});
+        application().start(running->program.ownDocuments());
+    } else {
+        running = std::make_unique<RunningProgram>();
+        Launch launch({notAFile.path});
+        QCOMPARE(launch.exitStatus(), 0);
+        QCOMPARE(running->takenDocuments(), QStringList{notAFile.path});
+    }
+
+    // The program has gone on: it takes the next launch.
+    Launch next({});
+    QCOMPARE(next.exitStatus(), 0);
+    QCOMPARE(running->takenDocuments(), QStringList());
+    QCOMPARE(running->seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(openSoundingWindows().size(), 0);
+}
+
+void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram_data() {
+    QTest::addColumn<Beside>("beside");
+    QTest::newRow("empty arguments beside the file") << Beside::EmptyArguments;
+    QTest::newRow("the toolkit's options beside the file") << Beside::ToolkitOptions;
+    QTest::newRow("more paths than one message carries") << Beside::PathsBeyondOneMessage;
+}
+
+void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
+    QFETCH(Beside, beside);
+    RuntimeFolder runtime;
+    RunningProgram running;
+    const QString path = soundingFile(running.seams);
+    SoundingWindow* first = openDocument(path);
+    QVERIFY(first);
+    QTest::keyClicks(first->headerField(HeaderLine::User), QStringLiteral("Liisa"));
+
+    QStringList arguments{path};
+    QStringList documents{path};
+    switch (beside) {
+    case Beside::EmptyArguments:
+        arguments = {QString(), path, QString()};
+        break;
+    case Beside::ToolkitOptions:
+        arguments = {QStringLiteral("-style"), QStringLiteral("Fusion"), path,
+                     QStringLiteral("--reverse"), QStringLiteral("-qwindowtitle"),
+                     QStringLiteral("Kairaus")};
+        break;
+    case Beside::PathsBeyondOneMessage: {
+        // Paths of files that do not exist, long enough together to need a second message.
+        const QString deepFolder =
+            QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
+        for (int file = 0; documents.join(QChar::Null).size() <= handover::pathsLimit; ++file)
+            documents.prepend(deepFolder + QStringLiteral("/%1.vornu").arg(file));
+        arguments = documents;
+        break;
+    }
+    }
+    Launch launch(arguments);
+    QCOMPARE(launch.exitStatus(), 0);
+
+    QStringList taken = running.takenDocuments();
+    if (beside == Beside::PathsBeyondOneMessage)
+        taken += running.takenDocuments();
+    QCOMPARE(taken, documents);
+    const QList<SoundingWindow*> windows = openSoundingWindows();
+    QCOMPARE(windows.size(), 2);
+    SoundingWindow* second = windows.constFirst() == first ? windows.constLast() : windows.first();
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
+    QVERIFY(second->isWindowModified());
+    QCOMPARE(running.seams.messages.shown, QStringList());
 }
 
 // The test runs inside the program's own application object, as the program does.

@@ -1,0 +1,35 @@
+#include "app/decisionlock.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+DecisionLock::DecisionLock(const QString& address, std::chrono::milliseconds wait) {
+    const QByteArray path = QFile::encodeName(address + QStringLiteral(".lock"));
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    // The holder lets go within a few seconds; a short pause between tries costs it nothing.
+    const QDeadlineTimer deadline(wait);
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            ::close(file);
+            return;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    descriptor = file;
+}
+
+DecisionLock::~DecisionLock() {
+    if (descriptor >= 0)
+        ::close(descriptor);
+}

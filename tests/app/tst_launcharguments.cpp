@@ -1,0 +1,102 @@
+#include "app/launcharguments.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using launcharguments::documents;
+
+// A launch's documents are what its command line names after the toolkit's own options, each
+// path meaning the same file to the program it is handed to.
+class LaunchArgumentsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theToolkitsOptionsAndEmptyArgumentsAreNoDocuments_data();
+    void theToolkitsOptionsAndEmptyArgumentsAreNoDocuments();
+    void aPathIsMadeAbsoluteAgainstTheLaunchingFolder();
+    void aPathToTheLaunchsOwnDescriptorNamesWhatItReaches();
+};
+
+void LaunchArgumentsTest::theToolkitsOptionsAndEmptyArgumentsAreNoDocuments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString file = QStringLiteral("/data/7011_3_12.vornu");
+    QTest::newRow("a file alone") << QStringList{file} << QStringList{file};
+    QTest::newRow("nothing") << QStringList() << QStringList();
+    QTest::newRow("an empty argument alone") << QStringList{QString()} << QStringList();
+    QTest::newRow("an empty argument beside a file")
+        << QStringList{QString(), file, QString()} << QStringList{file};
+    QTest::newRow("options with their values")
+        << QStringList{"-platform", "offscreen", "-style", "Fusion", file, "--platformtheme",
+                       "gtk3", "-qwindowgeometry", "800x600", "-qwindowtitle", "Kairaus"}
+        << QStringList{file};
+    QTest::newRow("options standing alone")
+        << QStringList{"-reverse", file, "--testability", "-widgetcount", "-nograb"}
+        << QStringList{file};
+    QTest::newRow("options with their values joined")
+        << QStringList{"-style=Fusion", "--stylesheet=/tmp/a.qss", file}
+        << QStringList{file};
+    QTest::newRow("the X11 display's options")
+        << QStringList{"-display", ":1", "-name", "vornu", file} << QStringList{file};
+    QTest::newRow("a value that looks like a file is the option's")
+        << QStringList{"-stylesheet", "/tmp/a.qss", file} << QStringList{file};
+    QTest::newRow("something else beginning with a dash is a file")
+        << QStringList{"/data/-x.vornu", "-"} << QStringList{"/data/-x.vornu", "/-"};
+}
+
+void LaunchArgumentsTest::theToolkitsOptionsAndEmptyArgumentsAreNoDocuments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+    const QStringList found = documents(QStringList{QStringLiteral("vornu-viewer")} + arguments);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, expected);
+}
+
+void LaunchArgumentsTest::aPathIsMadeAbsoluteAgainstTheLaunchingFolder() {
+    const QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const QStringList found = documents(
+        {QStringLiteral("vornu-viewer"), QStringLiteral("7011_3_12.vornu"),
+         QStringLiteral("./sub/../7011_3_13.vornu")});
+    QVERIFY(QDir::setCurrent(before));
+    const QDir launching(folder.path());
+    QCOMPARE(found, QStringList({launching.filePath("7011_3_12.vornu"),
+                                 launching.filePath("7011_3_13.vornu")}));
+}
+
+// "/dev/fd/N" names descriptor N of whichever process opens it: handed to the running program,
+// it would name that program's own descriptor.
+void LaunchArgumentsTest::aPathToTheLaunchsOwnDescriptorNamesWhatItReaches() {
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("7011_3_12.vornu"));
+    QFile created(file);
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    created.close();
+    const int opened = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    int pipe[2];
+    QVERIFY(::pipe2(pipe, O_CLOEXEC) == 0);
+
+    const QStringList found =
+        documents({QStringLiteral("vornu-viewer"), QStringLiteral("/dev/fd/%1").arg(opened),
+                   QStringLiteral("/proc/self/fd/%1").arg(opened),
+                   QStringLiteral("/dev/fd/%1").arg(pipe[0])});
+    const QString ownDescriptors = QStringLiteral("/proc/%1/fd/").arg(getpid());
+    QCOMPARE(found.value(0), QFileInfo(file).canonicalFilePath());
+    QCOMPARE(found.value(1), QFileInfo(file).canonicalFilePath());
+    QCOMPARE(found.value(2), ownDescriptors + QString::number(pipe[0]));
+    ::close(opened);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+}
+
+QTEST_GUILESS_MAIN(LaunchArgumentsTest)
+#include "tst_launcharguments.moc"
