@@ -1,6 +1,7 @@
 #include "record/newsoundingfile.h"
 
 #include "core/filenames.h"
+#include "core/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,12 @@ bool taken(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// The file holds exactly these bytes.
+// The regular file at the path holds exactly these bytes. At most one byte more is read, so a file
+// that grows meanwhile is not read without end.
 bool holds(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    QFile file(path);
-    return info.isFile() && info.size() == bytes.size() && file.open(QIODevice::ReadOnly) &&
-           file.readAll() == bytes;
+    QFile file;
+    return regularfile::openForReading(file, path) && file.size() == bytes.size() &&
+           file.read(bytes.size() + 1) == bytes;
 }
 
 QString safeName(QString text) {

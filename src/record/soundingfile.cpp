@@ -3,6 +3,7 @@
 
 #include "core/kielet.h"
 #include "core/messages.h"
+#include "core/regularfile.h"
 #include "core/seams.h"
 #include "core/textrules.h"
 #include "core/wholefile.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,20 +22,17 @@ namespace {
 // this size is not one, and reading it would only tie up the program and its memory.
 constexpr qint64 largestSoundingFile = 64 * 1024 * 1024;
 
-// The bytes of a file or device, read until its end; none when there are more than the largest
-// sounding file holds.
+// The bytes of a file, read until its end; none when there are more than the largest sounding
+// file holds. At most one byte more than that is read, so a file that keeps growing while it is
+// read is not read without end.
 std::optional<QByteArray> readAtMostLargest(QFile& file) {
-    if (!file.isSequential()) {
-        if (file.size() > largestSoundingFile)
-            return std::nullopt;
-        QByteArray bytes = file.readAll();
-        return bytes.size() > largestSoundingFile ? std::nullopt : std::optional(bytes);
-    }
-    // A device or a pipe tells no size: its bytes are taken in pieces, up to the limit.
+    if (file.size() > largestSoundingFile)
+        return std::nullopt;
     constexpr qint64 piece = 64 * 1024;
     QByteArray bytes;
+    bytes.reserve(file.size());
     while (bytes.size() <= largestSoundingFile) {
-        const QByteArray next = file.read(piece);
+        const QByteArray next = file.read(std::min(piece, largestSoundingFile + 1 - bytes.size()));
         if (next.isEmpty())
             return bytes;
         bytes += next;
@@ -41,11 +40,11 @@ std::optional<QByteArray> readAtMostLargest(QFile& file) {
     return std::nullopt;
 }
 
-// The bytes of the record's file; false, with the failure reported, when it cannot be read or is
-// too large to be a sounding.
+// The bytes of the record's file; false, with the failure reported, when it is no regular file
+// (a pipe, a device, a folder or a socket), cannot be read or is too large to be a sounding.
 bool readFileBytes(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (regularfile::openForReading(file, path)) {
         std::optional<QByteArray> read = readAtMostLargest(file);
         if (read && file.error() == QFileDevice::NoError) {
             bytes = std::move(*read);

@@ -1,24 +1,14 @@
 #include "sounding/soundingopening.h"
 
+#include "core/fileidentity.h"
 #include "sounding/soundingwindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-// The path in one spelling, so a file named relatively or with "." and ".." is the same file.
-QString samePathForm(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-} // namespace
 
 KairausPtr editedRecordOfFile(const QString& path) {
     if (path.isEmpty())
         return nullptr;
-    const QString file = samePathForm(path);
+    const FileIdentity file = FileIdentity::of(path);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const auto* window = qobject_cast<SoundingWindow*>(widget);
         // A closed window waiting to be deleted is hidden: its edits were given up.
@@ -26,7 +16,7 @@ KairausPtr editedRecordOfFile(const QString& path) {
             continue;
         const KairausPtr& record = window->oKairaus();
         if (record && record->hasUnsavedEdits() && !record->localFile.isEmpty() &&
-            samePathForm(record->localFile) == file)
+            FileIdentity::of(record->localFile) == file)
             return record;
     }
     return nullptr;

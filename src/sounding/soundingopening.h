@@ -6,8 +6,9 @@
 
 class SoundingWindow;
 
-// The record that an open sounding window holds for the file at `path` with edits not saved yet;
-// null when no open window does, or the path is empty (a record kept on the web has no file).
+// The record that an open sounding window holds for the file at `path` with edits not saved yet,
+// whatever path the window reached the file by (see FileIdentity); null when no open window does,
+// or the path is empty (a record kept on the web has no file).
 KairausPtr editedRecordOfFile(const QString& path);
 
 // Opens a new sounding window on `record` and shows it. When another open window holds the same

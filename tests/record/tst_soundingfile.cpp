@@ -1,4 +1,5 @@
 #include "core/filestamp.h"
+#include "deadlinewriter.h"
 #include "filesizelimit.h"
 #include "openfilelimit.h"
 #include "record/kairaus.h"
@@ -6,7 +7,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +47,27 @@ QByteArray lines(const QList<QByteArray>& list) {
     return text;
 }
 
+// What stands at the path that is read as a sounding.
+enum class Entry { PipeWithoutWriter, LinkToPipe, Folder, Device, Socket, LinkToSounding };
+
+// Leaves a socket file at `path`: a socket bound to it and closed again.
+void placeSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socketDescriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketDescriptor < 0)
+        return;
+    ::bind(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(socketDescriptor);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class SoundingFileTest : public QObject {
     Q_OBJECT
@@ -63,6 +92,8 @@ private Q_SLOTS:
     void failedWriteLeavesTheOldFileWhole();
     void oversizedInputIsNotRead_data();
     void oversizedInputIsNotRead();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void roomIsMadeOnlyForRowsTheFileHolds();
     void latin1LineKeepsItsCharacters();
     void onlyTheFilesByteOrderMarkIsDropped();
@@ -72,6 +103,9 @@ private:
     QString path(const QString& name) const { return QDir(seams->folders.root()).filePath(name); }
     // A record of the file at `name` holding `bytes`, read once.
     KairausPtr readRecord(const QString& name, const QByteArray& bytes, bool expected = true);
+    // Makes the entry x.vornu of the folder, any link's target beside it; returns its path, or a
+    // device's own.
+    QString place(Entry entry) const;
 
     std::unique_ptr<TestSeams> seams;
 };
@@ -388,6 +422,63 @@ void SoundingFileTest::oversizedInputIsNotRead() {
     QCOMPARE(record->getFileLocal(), read);
     QCOMPARE(record->done(), read);
     QCOMPARE(record->rowCount(), read ? 1 : 0);
+    QCOMPARE(seams->messages.shown,
+             read ? QStringList() : QStringList{QStringLiteral("Error accessing file")});
+}
+
+QString SoundingFileTest::place(Entry entry) const {
+    const QString file = path(QStringLiteral("x.vornu"));
+    switch (entry) {
+    case Entry::PipeWithoutWriter:
+        ::mkfifo(QFile::encodeName(file).constData(), 0600);
+        break;
+    case Entry::LinkToPipe:
+        ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600);
+        QFile::link(path(QStringLiteral("pipe")), file);
+        break;
+    case Entry::Folder:
+        QDir(seams->folders.root()).mkdir(QStringLiteral("x.vornu"));
+        break;
+    case Entry::Device:
+        return QStringLiteral("/dev/zero");
+    case Entry::Socket:
+        placeSocket(file);
+        break;
+    case Entry::LinkToSounding:
+        writeBytes(path(QStringLiteral("a.vornu")), header() + lines({dataLine(), "0,3"}));
+        QFile::link(path(QStringLiteral("a.vornu")), file);
+        break;
+    }
+    return file;
+}
+
+void SoundingFileTest::onlyARegularFileIsRead_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("pipe without a writer") << Entry::PipeWithoutWriter << false;
+    QTest::newRow("link to a pipe without a writer") << Entry::LinkToPipe << false;
+    QTest::newRow("folder") << Entry::Folder << false;
+    QTest::newRow("device") << Entry::Device << false;
+    QTest::newRow("socket") << Entry::Socket << false;
+    QTest::newRow("link to a sounding file") << Entry::LinkToSounding << true;
+}
+
+// Only a regular file, links followed, is read as a sounding; anything else is refused at once,
+// as a failed read, and never waited on.
+void SoundingFileTest::onlyARegularFileIsRead() {
+    QFETCH(Entry, entry);
+    QFETCH(bool, read);
+    Kairaus record;
+    record.localFile = place(entry);
+    QVERIFY2(QFileInfo::exists(record.localFile), qPrintable(record.localFile));
+
+    // A read still waiting after a minute waits for a pipe's writer: one comes then.
+    DeadlineWriter writer(record.localFile, std::chrono::seconds(60));
+    const bool wasRead = record.getFileLocal();
+    QVERIFY2(!writer.finish(), "the read waited for a writer");
+    QCOMPARE(wasRead, read);
+    QCOMPARE(record.done(), read);
+    QCOMPARE(record.rowCount(), read ? 1 : 0);
     QCOMPARE(seams->messages.shown,
              read ? QStringList() : QStringList{QStringLiteral("Error accessing file")});
 }
