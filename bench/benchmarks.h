@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 class TargetReport;
 
 // Every benchmark is timed by the wall clock in milliseconds and repeated five times; its figure
@@ -23,6 +25,10 @@ void registerChartViewBenchmarks(TargetReport& report);
 void registerSoundingWindowBenchmarks(TargetReport& report);
 void registerWifiDownloadBenchmarks(TargetReport& report);
 void registerSerialReadingBenchmarks(TargetReport& report);
+
+// Whether --benchmark_filter takes any of these figures, as it takes a benchmark by its name: the
+// figures measured outside the benchmark runs follow the filter too.
+bool filterTakes(std::initializer_list<const char*> figures);
 
 // Launches the program on an empty data folder and on the season's, in turn, and adds the
 // start-up figures and their target to the report.

@@ -38,6 +38,8 @@ std::optional<double> launchSeconds(QProcess& program, MapWatch& display) {
 } // namespace
 
 void measureStartup(TargetReport& report) {
+    if (!filterTakes({emptyFolder, seasonFolder}))
+        return;
     MapWatch display;
     if (!display.connected()) {
         std::printf("Start-up not measured: no X display (run the benchmarks under xvfb-run)\n\n");
