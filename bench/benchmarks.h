@@ -34,6 +34,10 @@ bool filterTakes(std::initializer_list<const char*> figures);
 // start-up figures and their target to the report.
 void measureStartup(TargetReport& report);
 
+// Launches the program naming a sounding, cold and while it runs, in turn, and adds the
+// hand-over figures and their target to the report.
+void measureHandOver(TargetReport& report);
+
 // Reading 1,000 soundings into records: a figure of its own and the export's baseline.
 inline constexpr const char* recordReadBenchmark = "reading/getFileLocal of 1,000 soundings";
 // Converting the 2 MB logger dump into sounding files: a figure of its own and the serial

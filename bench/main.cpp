@@ -1,6 +1,6 @@
 // The benchmarks of the data paths and windows: listing, reading, export text, logger conversion,
 // chart, sounding window and logger links, each against a baseline measured in the same run, after
-// the memory of the listing and the program's start-up.
+// the memory of the listing, the program's start-up and the hand-over of a second launch.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     TargetReport report;
     measureListingMemory(report);
     measureStartup(report);
+    measureHandOver(report);
     registerListingBenchmarks(report);
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
