@@ -1,6 +1,6 @@
 // The benchmarks of the data paths and windows: listing, reading, export text, logger conversion,
 // chart, sounding window and logger links, each against a baseline measured in the same run, after
-// the memory of the listing and the program's start-up.
+// the memory of the listing, the program's start-up and the hand-over of a second launch.
 
 #include "benchfixtures.h"
 #include "benchmarks.h"
@@ -11,6 +11,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -20,6 +22,8 @@ const char* headersOnlyMemory = "memory/same names, header-only files, per row";
 // The listing reads no sounding: a folder of full soundings must take the same memory per row as
 // one whose files hold only their header lines.
 void measureListingMemory(TargetReport& report) {
+    if (!filterTakes({listingMemory, headersOnlyMemory}))
+        return;
     BenchFixtures& fixtures = BenchFixtures::get();
     const ListingMemory full = listingmemory::measure(fixtures.season().path);
     const ListingMemory headersOnly = listingmemory::measure(fixtures.seasonHeadersOnly().path);
@@ -37,6 +41,27 @@ void measureListingMemory(TargetReport& report) {
 
 } // namespace
 
+bool filterTakes(std::initializer_list<const char*> figures) {
+    // As the benchmark library reads it: none or "all" takes every name, a leading "-" takes
+    // the names that the rest does not match.
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all")
+        return true;
+    const bool negative = filter.front() == '-';
+    if (negative)
+        filter.erase(0, 1);
+    try {
+        const std::regex pattern(filter, std::regex::extended);
+        for (const char* figure : figures) {
+            if (std::regex_search(figure, pattern) != negative)
+                return true;
+        }
+    } catch (const std::regex_error&) {
+        // The library says what is wrong with the filter.
+    }
+    return false;
+}
+
 int main(int argc, char** argv) {
     // The chart and window benchmarks paint: a widget application, off screen unless told
     // otherwise.
@@ -53,6 +78,7 @@ int main(int argc, char** argv) {
     TargetReport report;
     measureListingMemory(report);
     measureStartup(report);
+    measureHandOver(report);
     registerListingBenchmarks(report);
     registerReadingBenchmarks(report);
     registerExportBenchmarks(report);
