@@ -3,6 +3,7 @@
 // message stays malformed, and that a complete one holds only absolute paths and is exactly the
 // message those paths make.
 #include "app/handovermessage.h"
+#include "app/handovermessagereader.h"
 #include "fuzzsupport.h"
 
 #include <QDir>
@@ -38,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const QString& path : whole.paths())
         fuzzsupport::check(QDir::isAbsolutePath(path), "only absolute paths are read", path);
-    fuzzsupport::check(handover::message(whole.paths()) == bytes,
+    std::vector<std::string> paths;
+    for (const QString& path : whole.paths())
+        paths.push_back(path.toStdString());
+    fuzzsupport::check(handover::message(paths) == bytes.toStdString(),
                        "a complete message is the message its paths make");
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "app/decisionlock.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
+#include "app/deadline.h"
 
 #include <cerrno>
 #include <thread>
@@ -12,15 +11,15 @@
 
 using namespace std::chrono_literals;
 
-DecisionLock::DecisionLock(const QString& address, std::chrono::milliseconds wait) {
-    const QByteArray path = QFile::encodeName(address + QStringLiteral(".lock"));
-    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+DecisionLock::DecisionLock(const std::string& address, std::chrono::milliseconds wait) {
+    const std::string path = address + ".lock";
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0)
         return;
     // The holder lets go within a few seconds; a short pause between tries costs it nothing.
-    const QDeadlineTimer deadline(wait);
+    const Deadline deadline(wait);
     while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasPassed()) {
             ::close(file);
             return;
         }

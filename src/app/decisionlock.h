@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <chrono>
+#include <string>
 
 // A lock that launches of the program take one after the other while each decides whether it
 // hands its documents over or becomes the running program, and that a running program takes to
@@ -13,7 +12,7 @@ public:
     // Takes the lock that belongs to the hand-over `address` (a file beside it, made when
     // missing), waiting at most `wait` for the process that holds it; after that the lock is not
     // held (see held()).
-    DecisionLock(const QString& address, std::chrono::milliseconds wait);
+    DecisionLock(const std::string& address, std::chrono::milliseconds wait);
     ~DecisionLock();
     DecisionLock(const DecisionLock&) = delete;
     DecisionLock& operator=(const DecisionLock&) = delete;

@@ -1,52 +1,100 @@
 #include "app/handoveraddress.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QRegularExpression>
-#include <QStandardPaths>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The display the program shows its windows on: Wayland's, else X11's without its screen number
-// (":0" and ":0.1" are one desktop), else the desktop session.
-QString displayName() {
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (!wayland.isEmpty())
-        return wayland;
-    QString x11 = qEnvironmentVariable("DISPLAY");
-    if (!x11.isEmpty()) {
-        static const QRegularExpression screenNumber(QStringLiteral("(:\\d+)\\.\\d+$"));
-        return x11.replace(screenNumber, QStringLiteral("\\1"));
-    }
-    return qEnvironmentVariable("XDG_SESSION_ID");
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
-// The display's name as part of a file name: characters other than letters, digits, ".", "_"
-// and "-" become "_"; a long name is shortened to a digest of it, so the socket's path stays
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An X11 display's name without the screen number: "host:0.1" is "host:0".
+std::string withoutScreenNumber(const std::string& display) {
+    const std::size_t colon = display.rfind(':');
+    const std::size_t dot = display.rfind('.');
+    if (colon == std::string::npos || dot == std::string::npos || dot < colon)
+        return display;
+    const std::string_view view(display);
+    if (!allDigits(view.substr(colon + 1, dot - colon - 1)) || !allDigits(view.substr(dot + 1)))
+        return display;
+    return display.substr(0, dot);
+}
+
+// The display the program shows its windows on: Wayland's, else X11's without its screen number
+// (":0" and ":0.1" are one desktop), else the desktop session.
+std::string displayName() {
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (!wayland.empty())
+        return wayland;
+    const std::string x11 = environment("DISPLAY");
+    if (!x11.empty())
+        return withoutScreenNumber(x11);
+    return environment("XDG_SESSION_ID");
+}
+
+// The display's name as part of a file name: characters other than ASCII letters, digits, ".",
+// "_" and "-" become "_"; a long name is shortened to a digest of it, so the socket's path stays
 // within what the platform allows.
-QString fileNamePart(const QString& display) {
-    constexpr qsizetype longest = 32;
-    if (display.size() > longest)
-        return QString::fromLatin1(
-            QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-    QString part = display;
-    for (QChar& character : part) {
-        const bool plain = (character.isLetterOrNumber() && character.unicode() < 128) ||
-                           character == u'.' || character == u'_' || character == u'-';
+std::string fileNamePart(const std::string& display) {
+    constexpr std::size_t longest = 32;
+    if (display.size() > longest) {
+        // FNV-1a, 64 bits.
+        std::uint64_t digest = 14695981039346656037ULL;
+        for (const unsigned char byte : display)
+            digest = (digest ^ byte) * 1099511628211ULL;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+        return hex;
+    }
+    std::string part = display;
+    for (char& character : part) {
+        const bool plain = (character >= 'a' && character <= 'z') ||
+                           (character >= 'A' && character <= 'Z') ||
+                           (character >= '0' && character <= '9') || character == '.' ||
+                           character == '_' || character == '-';
         if (!plain)
-            character = u'_';
+            character = '_';
     }
     return part;
 }
 
+// The user's runtime folder; without XDG_RUNTIME_DIR a folder of the user's own in the temporary
+// folder, made when missing. Empty when that folder is not the user's alone.
+std::string runtimeFolder() {
+    std::string folder = environment("XDG_RUNTIME_DIR");
+    if (!folder.empty())
+        return folder;
+    std::string temporary = environment("TMPDIR");
+    if (temporary.empty())
+        temporary = "/tmp";
+    folder = temporary + "/runtime-" + std::to_string(getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != getuid() || (status.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
 } // namespace
 
-QString handOverAddress() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(
-        QStringLiteral("vornu-viewer-%1-%2").arg(getuid()).arg(fileNamePart(displayName())));
+std::string handOverAddress() {
+    const std::string folder = runtimeFolder();
+    if (folder.empty())
+        return {};
+    return folder + "/vornu-viewer-" + std::to_string(getuid()) + '-' +
+           fileNamePart(displayName());
 }

@@ -1,13 +1,12 @@
 #include "app/handoverconnection.h"
 
+#include "app/deadline.h"
 #include "app/handovermessage.h"
-
-#include <QDeadlineTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -24,7 +23,7 @@ class Connection {
 public:
     // Connects to the program listening at `address`, retrying while its queue of connections is
     // full, until `deadline`.
-    Connection(const QString& address, const QDeadlineTimer& deadline) {
+    Connection(const std::string& address, const Deadline& deadline) {
         const std::optional<sockaddr_un> name = socketAddress(address);
         if (!name)
             return;
@@ -33,7 +32,7 @@ public:
             return;
         while (::connect(descriptor, reinterpret_cast<const sockaddr*>(&*name), sizeof *name) !=
                0) {
-            if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired()) {
+            if ((errno != EAGAIN && errno != EINTR) || deadline.hasPassed()) {
                 ::close(std::exchange(descriptor, -1));
                 return;
             }
@@ -50,22 +49,22 @@ public:
     bool connected() const { return descriptor >= 0; }
 
     // Writes all of `bytes` before `deadline`.
-    bool write(QByteArrayView bytes, const QDeadlineTimer& deadline) {
-        while (!bytes.isEmpty()) {
+    bool write(std::string_view bytes, const Deadline& deadline) {
+        while (!bytes.empty()) {
             if (!ready(POLLOUT, deadline))
                 return false;
             const ssize_t written =
-                ::send(descriptor, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+                ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             if (written < 0 && errno != EAGAIN && errno != EINTR)
                 return false;
             if (written > 0)
-                bytes = bytes.sliced(written);
+                bytes.remove_prefix(std::size_t(written));
         }
         return true;
     }
 
     // The first byte that arrives before `deadline`; none when the connection ends first.
-    std::optional<char> readByte(const QDeadlineTimer& deadline) {
+    std::optional<char> readByte(const Deadline& deadline) {
         while (ready(POLLIN, deadline)) {
             char byte = 0;
             const ssize_t read = ::recv(descriptor, &byte, 1, 0);
@@ -79,10 +78,10 @@ public:
 
 private:
     // Waits until the socket is ready for `events` or has failed; false once `deadline` passed.
-    bool ready(short events, const QDeadlineTimer& deadline) const {
+    bool ready(short events, const Deadline& deadline) const {
         for (;;) {
             pollfd watched{descriptor, events, 0};
-            const int waited = ::poll(&watched, 1, int(deadline.remainingTime()));
+            const int waited = ::poll(&watched, 1, deadline.remainingMs());
             if (waited > 0)
                 return true;
             if (waited == 0 || errno != EINTR)
@@ -95,22 +94,21 @@ private:
 
 } // namespace
 
-std::optional<sockaddr_un> socketAddress(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(path);
+std::optional<sockaddr_un> socketAddress(const std::string& path) {
     sockaddr_un name{};
     name.sun_family = AF_UNIX;
-    if (bytes.isEmpty() || bytes.size() >= qsizetype(sizeof name.sun_path))
+    if (path.empty() || path.size() >= sizeof name.sun_path)
         return std::nullopt;
-    std::copy(bytes.begin(), bytes.end(), name.sun_path);
+    std::copy(path.begin(), path.end(), name.sun_path);
     return name;
 }
 
-bool programListens(const QString& address, std::chrono::milliseconds wait) {
-    return Connection(address, QDeadlineTimer(wait)).connected();
+bool programListens(const std::string& address, std::chrono::milliseconds wait) {
+    return Connection(address, Deadline(wait)).connected();
 }
 
-bool send(const QString& address, QByteArrayView message, std::chrono::milliseconds wait) {
-    const QDeadlineTimer deadline(wait);
+bool send(const std::string& address, std::string_view message, std::chrono::milliseconds wait) {
+    const Deadline deadline(wait);
     Connection connection(address, deadline);
     return connection.connected() && connection.write(message, deadline) &&
            connection.readByte(deadline) == taken;

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QString>
-
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <sys/un.h>
 
-// A launch's side of the hand-over, in plain system calls, so that it needs no application object
-// and no event loop: it runs before the launch builds anything else.
+// A launch's side of the hand-over, in plain system calls, so that it needs neither the toolkit nor
+// an event loop: it runs before the launch loads anything else.
 namespace handover {
 
 // The socket address of the local socket file at `path`; none when the path is too long for one.
-std::optional<sockaddr_un> socketAddress(const QString& path);
+std::optional<sockaddr_un> socketAddress(const std::string& path);
 
 // Whether a program listens at `address`, waiting at most `wait` while it is too busy to take
 // the connection.
-bool programListens(const QString& address, std::chrono::milliseconds wait);
+bool programListens(const std::string& address, std::chrono::milliseconds wait);
 
 // Sends `message` to the program listening at `address` and waits at most `wait` in all for its
 // answer; true once it has answered that it took the documents. Nothing listening, a connection
 // closed early or no answer in time give false.
-bool send(const QString& address, QByteArrayView message, std::chrono::milliseconds wait);
+bool send(const std::string& address, std::string_view message, std::chrono::milliseconds wait);
 
 } // namespace handover

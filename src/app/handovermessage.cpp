@@ -1,99 +1,107 @@
 #include "app/handovermessage.h"
 
-#include <QDir>
-#include <QStringDecoder>
-#include <QtEndian>
+#include <cstdint>
 
 namespace handover {
 
 namespace {
 
-constexpr QByteArrayView greeting = "vornu-viewer open\n";
-constexpr qsizetype lengthSize = 4;
-constexpr qsizetype headerSize = greeting.size() + lengthSize;
-
-// Only a file of the file system can be handed over: no relative path, no resource.
-bool isAbsoluteFilePath(const QString& path) {
-    return QDir::isAbsolutePath(path) && !path.startsWith(QLatin1Char(':'));
+// The length of the valid UTF-8 sequence at the start of `bytes`; 0 when it begins none.
+std::size_t sequenceLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
+    const std::uint8_t first = byte(0);
+    std::size_t length = 0;
+    std::uint32_t point = 0;
+    if (first < 0x80)
+        return 1;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        point = first & 0x1F;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        point = first & 0x0F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        point = first & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length)
+        return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (byte(at) & 0x3F);
+    }
+    // No overlong form, no surrogate, nothing beyond Unicode's last code point.
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+        return 0;
+    return length;
 }
 
-// The paths of a message's body: each one UTF-8, absolute and ended by a NUL byte.
-std::optional<QStringList> pathsOf(QByteArrayView body) {
-    QStringList paths;
-    while (!body.isEmpty()) {
-        const qsizetype end = body.indexOf('\0');
-        if (end <= 0)
-            return std::nullopt;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString path = utf8.decode(body.first(end));
-        if (utf8.hasError() || !isAbsoluteFilePath(path))
-            return std::nullopt;
-        paths << path;
-        body = body.sliced(end + 1);
+bool isValidUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t length = sequenceLength(bytes);
+        if (length == 0)
+            return false;
+        bytes.remove_prefix(length);
     }
-    return paths;
+    return true;
 }
 
 } // namespace
 
-std::optional<QByteArray> message(const QStringList& paths) {
-    QByteArray body;
-    for (const QString& path : paths) {
-        if (path.contains(QChar::Null) || !isAbsoluteFilePath(path))
+bool isCarriedPath(std::string_view path) {
+    return !path.empty() && path.front() == '/' && path.find('\0') == std::string_view::npos &&
+           isValidUtf8(path);
+}
+
+std::optional<std::string> message(const std::vector<std::string>& paths) {
+    std::string body;
+    for (const std::string& path : paths) {
+        if (!isCarriedPath(path))
             return std::nullopt;
-        body += path.toUtf8() + '\0';
+        body += path;
+        body += '\0';
     }
     if (body.size() > pathsLimit)
         return std::nullopt;
-    QByteArray bytes = greeting.toByteArray();
-    bytes.resize(headerSize);
-    qToBigEndian(quint32(body.size()), bytes.data() + greeting.size());
+    std::string bytes(greeting);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char((body.size() >> shift) & 0xFF);
     return bytes + body;
 }
 
-QList<QStringList> groups(const QStringList& paths) {
-    QList<QStringList> groups(1);
-    qsizetype groupSize = 0;
-    for (const QString& path : paths) {
-        const qsizetype size = path.toUtf8().size() + 1;
-        if (!groups.constLast().isEmpty() && groupSize + size > pathsLimit) {
-            groups.emplaceBack();
+std::vector<std::vector<std::string>> groups(const std::vector<std::string>& paths) {
+    std::vector<std::vector<std::string>> groups(1);
+    std::size_t groupSize = 0;
+    for (const std::string& path : paths) {
+        const std::size_t size = path.size() + 1;
+        if (!groups.back().empty() && groupSize + size > pathsLimit) {
+            groups.emplace_back();
             groupSize = 0;
         }
-        groups.last() << path;
+        groups.back().push_back(path);
         groupSize += size;
     }
     return groups;
 }
 
-MessageReader::State MessageReader::add(QByteArrayView bytes) {
-    if (state == State::Malformed || bytes.isEmpty())
-        return state;
-    if (state == State::Complete || received.size() + bytes.size() > headerSize + pathsLimit) {
-        read.clear();
-        return state = State::Malformed;
+std::string validUtf8(std::string_view bytes) {
+    std::string valid;
+    valid.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = sequenceLength(bytes);
+        if (length == 0) {
+            valid += "\xEF\xBF\xBD";
+            bytes.remove_prefix(1);
+        } else {
+            valid += bytes.substr(0, length);
+            bytes.remove_prefix(length);
+        }
     }
-    received += bytes;
-    return state = judge();
-}
-
-MessageReader::State MessageReader::judge() {
-    const QByteArrayView seen(received);
-    if (!greeting.startsWith(seen.first(qMin(seen.size(), greeting.size()))))
-        return State::Malformed;
-    if (seen.size() < headerSize)
-        return State::Incomplete;
-    const quint32 length = qFromBigEndian<quint32>(seen.constData() + greeting.size());
-    if (length > quint32(pathsLimit) || seen.size() > headerSize + qsizetype(length))
-        return State::Malformed;
-    if (seen.size() < headerSize + qsizetype(length))
-        return State::Incomplete;
-    const std::optional<QStringList> paths = pathsOf(seen.sliced(headerSize));
-    if (!paths)
-        return State::Malformed;
-    read = *paths;
-    received.clear();
-    return State::Complete;
+    return valid;
 }
 
 } // namespace handover

@@ -3,10 +3,8 @@
 #include "app/decisionlock.h"
 #include "app/handoverconnection.h"
 
-#include <QFile>
-#include <QRandomGenerator>
-
 #include <chrono>
+#include <random>
 #include <utility>
 
 #include <sys/socket.h>
@@ -22,63 +20,65 @@ namespace {
 constexpr std::chrono::milliseconds giveBackWait = 2s;
 
 // A listening socket bound at `path`, readable and writable by the user alone; -1 on failure.
-int listeningSocketAt(const QByteArray& path) {
-    const std::optional<sockaddr_un> name = handover::socketAddress(QFile::decodeName(path));
+int listeningSocketAt(const std::string& path) {
+    const std::optional<sockaddr_un> name = handover::socketAddress(path);
     if (!name)
         return -1;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0)
         return -1;
     if (::bind(socket, reinterpret_cast<const sockaddr*>(&*name), sizeof *name) == 0) {
-        if (::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket, SOMAXCONN) == 0)
+        if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket, SOMAXCONN) == 0)
             return socket;
-        ::unlink(path.constData());
+        ::unlink(path.c_str());
     }
     ::close(socket);
     return -1;
 }
 
+// A name beside `address` that no other program makes.
+std::string ownNameBeside(const std::string& address) {
+    std::random_device random;
+    return address + ".new-" + std::to_string(getpid()) + '-' + std::to_string(random());
+}
+
 } // namespace
 
-std::optional<HandOverName> HandOverName::take(const QString& address) {
-    const QByteArray target = QFile::encodeName(address);
-    const QByteArray own =
-        target + QByteArrayLiteral(".new-") + QByteArray::number(getpid()) + '-' +
-        QByteArray::number(QRandomGenerator::system()->generate(), 16);
+std::optional<HandOverName> HandOverName::take(const std::string& address) {
+    const std::string own = ownNameBeside(address);
     const int socket = listeningSocketAt(own);
     if (socket < 0)
         return std::nullopt;
     struct stat file {};
-    if (::rename(own.constData(), target.constData()) != 0 ||
-        ::stat(target.constData(), &file) != 0) {
-        ::unlink(own.constData());
+    if (::rename(own.c_str(), address.c_str()) != 0 || ::stat(address.c_str(), &file) != 0) {
+        ::unlink(own.c_str());
         ::close(socket);
         return std::nullopt;
     }
     return HandOverName(address, socket, file.st_dev, file.st_ino);
 }
 
-HandOverName::HandOverName(const QString& address, int socket, dev_t device_, ino_t inode_)
+HandOverName::HandOverName(const std::string& address, int socket, dev_t device_, ino_t inode_)
     : addressPath(address)
     , descriptor(socket)
     , device(device_)
     , inode(inode_) {}
 
 HandOverName::HandOverName(HandOverName&& other) noexcept
-    : addressPath(std::move(other.addressPath))
+    : addressPath(std::exchange(other.addressPath, std::string()))
     , descriptor(std::exchange(other.descriptor, -1))
     , device(other.device)
     , inode(other.inode) {}
 
 HandOverName::~HandOverName() {
-    if (addressPath.isEmpty())
+    if (addressPath.empty())
         return; // moved from
     if (descriptor >= 0)
         ::close(descriptor);
     // Under the launches' lock, so that no launch takes the name between the look and the removal.
     const DecisionLock deciding(addressPath, giveBackWait);
     if (deciding.held() && isStillOurs())
-        ::unlink(QFile::encodeName(addressPath).constData());
+        ::unlink(addressPath.c_str());
 }
 
 int HandOverName::handOnSocket() {
@@ -87,6 +87,6 @@ int HandOverName::handOnSocket() {
 
 bool HandOverName::isStillOurs() const {
     struct stat file {};
-    return ::stat(QFile::encodeName(addressPath).constData(), &file) == 0 &&
-           file.st_dev == device && file.st_ino == inode;
+    return ::stat(addressPath.c_str(), &file) == 0 && file.st_dev == device &&
+           file.st_ino == inode;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
+#include <string>
 
 #include <sys/types.h>
 
@@ -11,11 +10,12 @@
 // this program's own and then renamed onto the address, replacing whatever was there (a name left
 // by a program that ended abnormally, or by one that did not answer), so the address never lacks
 // a socket while the name changes hands. It is given back, when the object goes, only while it is
-// still this program's: a program that took it from this one keeps it.
+// still this program's: a program that took it from this one keeps it. Plain C++, without Qt: a
+// launch takes the name before it loads the toolkit.
 class HandOverName {
 public:
     // Takes the name at `address`; none when it cannot (the folder is missing, say).
-    static std::optional<HandOverName> take(const QString& address);
+    static std::optional<HandOverName> take(const std::string& address);
 
     HandOverName(HandOverName&& other) noexcept;
     HandOverName& operator=(HandOverName&&) = delete;
@@ -29,15 +29,15 @@ public:
     // only the name.
     int handOnSocket();
 
-    const QString& address() const { return addressPath; }
+    const std::string& address() const { return addressPath; }
 
     // Whether the address still names this program's socket.
     bool isStillOurs() const;
 
 private:
-    HandOverName(const QString& address, int socket, dev_t device, ino_t inode);
+    HandOverName(const std::string& address, int socket, dev_t device, ino_t inode);
 
-    QString addressPath;
+    std::string addressPath;
     int descriptor;
     dev_t device;
     ino_t inode;

@@ -1,6 +1,9 @@
 #include "app/handoverserver.h"
 
 #include "app/handovermessage.h"
+#include "app/handovermessagereader.h"
+
+#include <QFile>
 
 #include <QLocalSocket>
 
@@ -36,7 +39,8 @@ HandOverServer::HandOverServer(QObject* parent)
 }
 
 bool HandOverServer::listen(const QString& address) {
-    std::optional<HandOverName> taken = HandOverName::take(address);
+    std::optional<HandOverName> taken =
+        HandOverName::take(QFile::encodeName(address).toStdString());
     return taken && listen(std::move(*taken));
 }
 

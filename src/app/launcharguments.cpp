@@ -1,9 +1,12 @@
 #include "app/launcharguments.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/handovermessage.h"
 
 #include <array>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -12,98 +15,103 @@ namespace launcharguments {
 namespace {
 
 // The toolkit's options that take the next argument as their value.
-constexpr std::array valueOptions = {
+constexpr std::array<std::string_view, 17> valueOptions = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
     "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet",
     "qmljsdebugger", "display", "name", "visual",
 };
 // The toolkit's options that stand alone.
-constexpr std::array flagOptions = {
+constexpr std::array<std::string_view, 7> flagOptions = {
     "reverse", "testability", "widgetcount", "qdevel", "qdebug", "nograb", "dograb",
 };
 // The toolkit's options that carry their value after "=".
-constexpr std::array joinedOptions = {"style=", "stylesheet=", "qmljsdebugger="};
+constexpr std::array<std::string_view, 3> joinedOptions = {"style=", "stylesheet=",
+                                                           "qmljsdebugger="};
 
 // The option's name without its leading "-" or "--"; empty for an argument that is no option.
-QStringView optionName(const QString& argument) {
-    if (argument.size() < 2 || argument.front() != u'-')
+std::string_view optionName(std::string_view argument) {
+    if (argument.size() < 2 || argument.front() != '-')
         return {};
-    return QStringView(argument).sliced(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return argument.substr(argument.starts_with("--") ? 2 : 1);
 }
 
 template <std::size_t size>
-bool isOneOf(QStringView name, const std::array<const char*, size>& options) {
-    for (const char* option : options) {
-        if (name == QLatin1String(option))
+bool isOneOf(std::string_view name, const std::array<std::string_view, size>& options) {
+    for (const std::string_view option : options) {
+        if (name == option)
             return true;
     }
     return false;
 }
 
-bool startsWithOneOf(QStringView name, const std::array<const char*, 3>& options) {
-    for (const char* option : options) {
-        if (name.startsWith(QLatin1String(option)))
+bool hasJoinedValue(std::string_view name) {
+    for (const std::string_view option : joinedOptions) {
+        if (name.starts_with(option))
             return true;
     }
     return false;
+}
+
+// `argument` made absolute against the working folder, without "." and ".." and without a
+// closing "/".
+std::string absoluteClean(const std::string& argument) {
+    std::error_code failed;
+    std::filesystem::path path = std::filesystem::absolute(argument, failed);
+    if (failed)
+        path = argument;
+    std::string clean = path.lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    return clean;
 }
 
 // The paths by which a process names its own descriptors, each with what it stands for in
-// "/proc/<process>/".
+// "/proc/<process>/"; a path ending in "/" is a folder of them, any other names one alone.
 struct OwnDescriptorPath {
-    const char* prefix;
-    const char* inProcess;
+    std::string_view path;
+    std::string_view inProcess;
 };
 constexpr std::array ownDescriptorPaths = {
-    OwnDescriptorPath{"/dev/fd/", "fd/"},          OwnDescriptorPath{"/dev/stdin", "fd/0"},
-    OwnDescriptorPath{"/dev/stdout", "fd/1"},      OwnDescriptorPath{"/dev/stderr", "fd/2"},
-    OwnDescriptorPath{"/proc/self/", ""},          OwnDescriptorPath{"/proc/thread-self/", ""},
+    OwnDescriptorPath{"/dev/fd/", "fd/"},      OwnDescriptorPath{"/dev/stdin", "fd/0"},
+    OwnDescriptorPath{"/dev/stdout", "fd/1"},  OwnDescriptorPath{"/dev/stderr", "fd/2"},
+    OwnDescriptorPath{"/proc/self/", ""},      OwnDescriptorPath{"/proc/thread-self/", ""},
 };
 
 // `path` (absolute and clean) as it means the same in every process.
-QString meaningAnywhere(const QString& path) {
+std::string meaningAnywhere(const std::string& path) {
     for (const OwnDescriptorPath& own : ownDescriptorPaths) {
-        const QLatin1String prefix(own.prefix);
-        if (!path.startsWith(prefix))
+        const bool folder = own.path.ends_with('/');
+        if (folder ? !path.starts_with(own.path) : path != own.path)
             continue;
-        const bool whole = !prefix.endsWith(u'/');
-        if (whole && path.size() != prefix.size())
-            continue;
-        const QString reached = QFileInfo(path).canonicalFilePath();
-        if (!reached.isEmpty())
+        char reached[PATH_MAX];
+        if (::realpath(path.c_str(), reached))
             return reached;
-        return QStringLiteral("/proc/%1/%2%3")
-            .arg(getpid())
-            .arg(QLatin1String(own.inProcess), path.sliced(prefix.size()));
+        return "/proc/" + std::to_string(getpid()) + '/' + std::string(own.inProcess) +
+               path.substr(own.path.size());
     }
     return path;
 }
 
 } // namespace
 
-QStringList documents(const QStringList& arguments) {
-    QStringList paths;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString& argument = arguments.at(at);
-        const QStringView option = optionName(argument);
+std::vector<std::string> documents(const std::vector<std::string>& arguments) {
+    std::vector<std::string> paths;
+    for (std::size_t at = 1; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
+        const std::string_view option = optionName(argument);
         if (isOneOf(option, valueOptions)) {
             ++at;
             continue;
         }
-        if (isOneOf(option, flagOptions) || startsWithOneOf(option, joinedOptions))
+        if (isOneOf(option, flagOptions) || hasJoinedValue(option) || argument.empty())
             continue;
-        if (argument.isEmpty())
-            continue;
-        paths << meaningAnywhere(QFileInfo(argument).absoluteFilePath());
+        paths.push_back(handover::validUtf8(meaningAnywhere(absoluteClean(argument))));
     }
     return paths;
 }
 
-QStringList documents(int argc, char** argv) {
-    QStringList arguments;
-    for (int at = 0; at < argc; ++at)
-        arguments << QString::fromLocal8Bit(argv[at]);
-    return documents(arguments);
+std::vector<std::string> documents(int argc, char** argv) {
+    return documents(std::vector<std::string>(argv, argv + argc));
 }
 
 } // namespace launcharguments

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // The documents a launch of the program names: its command-line arguments without the toolkit's
 // own options (as QApplication takes them: "-platform offscreen", "-style=Fusion", "--reverse"
 // and the like, each with its value) and without empty arguments, which name nothing. Each path
-// is made absolute against the launch's working folder. A path that names one of the launch's
-// own descriptors ("/dev/fd/3", "/dev/stdin", "/proc/self/...") is given as the file it reaches,
-// or, when it reaches none (a pipe), as that descriptor of this process by number, so the path
-// means the same to another process that it is handed to.
+// is made absolute against the launch's working folder and cleaned of "." and "..", in UTF-8 as
+// the toolkit decodes a command line. A path that names one of the launch's own descriptors
+// ("/dev/fd/3", "/dev/stdin", "/proc/self/...") is given as the file it reaches, or, when it
+// reaches none (a pipe), as that descriptor of this process by number, so the path means the
+// same to another process that it is handed to.
 //
-// Read before any application object exists, so a launch that hands its documents to the running
-// program never builds one.
+// Plain C++, without Qt: a launch reads its documents before it loads the toolkit.
 namespace launcharguments {
 
 // The documents among `arguments`, the program's name first as in argv.
-QStringList documents(const QStringList& arguments);
+std::vector<std::string> documents(const std::vector<std::string>& arguments);
 
-// The same for the process's own argv, decoded as QCoreApplication decodes it.
-QStringList documents(int argc, char** argv);
+// The same for the process's own argv.
+std::vector<std::string> documents(int argc, char** argv);
 
 } // namespace launcharguments

@@ -1,4 +1,5 @@
 #include "app/handovermessage.h"
+#include "app/handovermessagereader.h"
 #include "app/handoverserver.h"
 
 #include <QDir>
@@ -31,6 +32,17 @@ QByteArray rawMessage(const QByteArray& body, qint64 length = -1) {
     bytes.resize(greeting.size() + 4);
     qToBigEndian(quint32(length < 0 ? body.size() : length), bytes.data() + greeting.size());
     return bytes + body;
+}
+
+// The message handing over `paths`, as a launch makes it.
+std::optional<QByteArray> handOverMessage(const QStringList& paths) {
+    std::vector<std::string> utf8;
+    for (const QString& path : paths)
+        utf8.push_back(path.toStdString());
+    const std::optional<std::string> message = handover::message(utf8);
+    if (!message)
+        return std::nullopt;
+    return QByteArray::fromStdString(*message);
 }
 
 // A connection of a launch to the server: what it sent and what it was answered.
@@ -67,7 +79,7 @@ public:
 // A launch of this user hands `paths` over, in two pieces as a busy launch may: the server
 // answers that it took them and hands on those paths, and nothing else before them.
 void takenAlone(const QString& address, const QStringList& paths, QSignalSpy& handedOver) {
-    const std::optional<QByteArray> message = handover::message(paths);
+    const std::optional<QByteArray> message = handOverMessage(paths);
     QVERIFY(message);
     Launch launch(address);
     launch.send(message->first(greeting.size() + 2));
@@ -219,7 +231,7 @@ void HandOverServerTest::anotherUsersMessageOpensNothing() {
     QSignalSpy handedOver(server.get(), &HandOverServer::documentsHandedOver);
 
     QVERIFY(!anotherUserIsAnswered(address,
-                                   *handover::message({QStringLiteral("/tmp/7011_3_12.vornu")})));
+                                   *handOverMessage({QStringLiteral("/tmp/7011_3_12.vornu")})));
 
     // This user's next launch is taken, and only its message.
     takenAlone(address, {QStringLiteral("/tmp/7011_3_13.vornu")}, handedOver);

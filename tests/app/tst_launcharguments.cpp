@@ -7,7 +7,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-using launcharguments::documents;
+namespace {
+
+// The documents that a launch with `arguments` (the program's name first) names.
+QStringList documents(const QStringList& arguments) {
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(QFile::encodeName(argument).toStdString());
+    QStringList found;
+    for (const std::string& path : launcharguments::documents(bytes))
+        found << QString::fromStdString(path);
+    return found;
+}
+
+} // namespace
 
 // A launch's documents are what its command line names after the toolkit's own options, each
 // path meaning the same file to the program it is handed to.

@@ -2,6 +2,7 @@
 #include "app/handoveraddress.h"
 #include "app/handoverconnection.h"
 #include "app/handovermessage.h"
+#include "app/launchdecision.h"
 #include "app/opendocument.h"
 #include "app/singleprogram.h"
 #include "app/virude.h"
@@ -41,6 +42,18 @@ constexpr int patience = 120000; // ms; only a launch that hangs takes this long
 
 ViruDE& application() {
     return *static_cast<ViruDE*>(qApp);
+}
+
+// Where the program running in the test's runtime folder listens.
+QString address() {
+    return QFile::decodeName(QByteArray::fromStdString(handOverAddress()));
+}
+
+std::vector<std::string> utf8(const QStringList& paths) {
+    std::vector<std::string> bytes;
+    for (const QString& path : paths)
+        bytes.push_back(path.toStdString());
+    return bytes;
 }
 
 // The program started again, as a shell or the file manager starts it: from `folder`, with
@@ -87,7 +100,7 @@ bool programListens() {
     const QDeadlineTimer deadline(patience);
     while (!deadline.hasExpired()) {
         QLocalSocket probe;
-        probe.connectToServer(handOverAddress());
+        probe.connectToServer(address());
         if (probe.waitForConnected(1000))
             return true;
         QTest::qWait(20);
@@ -188,7 +201,7 @@ std::optional<ino_t> inodeOf(const QString& path) {
 // socket `inode`: another program has taken it.
 bool nameChangesHandsWithoutEvents(ino_t inode) {
     const QDeadlineTimer deadline(patience);
-    while (inodeOf(handOverAddress()) == inode) {
+    while (inodeOf(address()) == inode) {
         if (deadline.hasExpired())
             return false;
         std::this_thread::sleep_for(20ms);
@@ -228,7 +241,8 @@ public:
         case NotAFile::Device:
             break;
         case NotAFile::Socket: {
-            const std::optional<sockaddr_un> address = handover::socketAddress(path);
+            const std::optional<sockaddr_un> address =
+                handover::socketAddress(QFile::encodeName(path).toStdString());
             QVERIFY(address);
             socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             QVERIFY(::bind(socket, reinterpret_cast<const sockaddr*>(&*address),
@@ -272,10 +286,13 @@ Q_DECLARE_METATYPE(Beside)
 // This process as the running program, listening in the runtime folder the test has set; the
 // launches are the built program.
 struct RunningProgram {
-    // This program's launch named `documents`.
-    explicit RunningProgram(const QStringList& documents = {}) {
-        QVERIFY(!program.handOverToRunningProgram(documents));
+    // This program's launch named `documents`; no program ran, so it opens them itself and holds
+    // the name.
+    explicit RunningProgram(const QStringList& documents = {})
+        : program(decideLaunch(utf8(documents))) {
+        QCOMPARE(program.ownDocuments(), documents);
         program.listen();
+        QVERIFY(QFileInfo::exists(address()));
         QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
                          &ViruDE::openHandedOverDocuments);
     }
@@ -387,7 +404,7 @@ void SecondLaunchTest::aNameLeftByAKilledProgramDoesNotStopAStart() {
         QVERIFY(::kill(pid_t(killed.process.processId()), SIGKILL) == 0);
         QCOMPARE(killed.exitStatus(), -1);
     }
-    QVERIFY(QFileInfo::exists(handOverAddress())); // the name is left behind
+    QVERIFY(QFileInfo::exists(address())); // the name is left behind
 
     RunningProgram running; // it starts and listens in the killed program's place
     const QString path = soundingFile(running.seams);
@@ -423,7 +440,7 @@ void SecondLaunchTest::aProgramThatDoesNotAnswerLeavesTheLaunchToStartItsOwn() {
 // itself (and reports it, as it reports any file it cannot read), and later launches still find it.
 void SecondLaunchTest::aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSame() {
     RuntimeFolder runtime;
-    RunningProgram running({QLatin1Char('/') + QString(handover::pathsLimit, u'x')});
+    RunningProgram running({QLatin1Char('/') + QString(qsizetype(handover::pathsLimit), u'x')});
     const QString path = soundingFile(running.seams);
     Launch launch({path});
     QCOMPARE(launch.exitStatus(), 0);
@@ -439,7 +456,7 @@ void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotA
     writeBytes(path, soundingFileBytes("North side"));
 
     auto busy = std::make_unique<RunningProgram>();
-    const std::optional<ino_t> busyName = inodeOf(handOverAddress());
+    const std::optional<ino_t> busyName = inodeOf(address());
     QVERIFY(busyName);
     Launch launch({path});
     // This program does not answer: its event loop stands still until the launch, done waiting,
@@ -447,7 +464,7 @@ void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotA
     QVERIFY(nameChangesHandsWithoutEvents(*busyName));
 
     busy.reset(); // the busy program goes on and ends: its main window was closed
-    QVERIFY(QFileInfo::exists(handOverAddress()));
+    QVERIFY(QFileInfo::exists(address()));
     Launch later({path});
     QCOMPARE(later.exitStatus(), 0);
     QCOMPARE(launch.process.state(), QProcess::Running);
@@ -523,7 +540,7 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
         // Paths of files that do not exist, long enough together to need a second message.
         const QString deepFolder =
             QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
-        for (int file = 0; documents.join(QChar::Null).size() <= handover::pathsLimit; ++file)
+        for (int file = 0; std::size_t(documents.join(QChar::Null).size()) <= handover::pathsLimit; ++file)
             documents.prepend(deepFolder + QStringLiteral("/%1.vornu").arg(file));
         arguments = documents;
         break;
