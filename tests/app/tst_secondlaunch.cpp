@@ -140,6 +140,22 @@ void save(SoundingWindow& window) {
     Q_EMIT window.saveButton()->Action();
 }
 
+// Opens the file at `path` in a window and types an edit there that is not saved yet.
+SoundingWindow* openWithAnEdit(const QString& path) {
+    SoundingWindow* window = openDocument(path);
+    if (window)
+        QTest::keyClicks(window->headerField(HeaderLine::User), QStringLiteral("Liisa"));
+    return window;
+}
+
+// The one window open besides `first`; null when there is not exactly one.
+SoundingWindow* theOtherWindow(const SoundingWindow* first) {
+    const QList<SoundingWindow*> windows = openSoundingWindows();
+    if (windows.size() != 2 || !windows.contains(first))
+        return nullptr;
+    return windows.constFirst() == first ? windows.constLast() : windows.constFirst();
+}
+
 // How a launch names a file that the running program holds.
 enum class Naming {
     Absolute,
@@ -344,9 +360,8 @@ void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits() {
     RuntimeFolder runtime;
     RunningProgram running;
     const QString path = soundingFile(running.seams);
-    SoundingWindow* first = openDocument(path);
+    SoundingWindow* first = openWithAnEdit(path);
     QVERIFY(first);
-    QTest::keyClicks(first->headerField(HeaderLine::User), QStringLiteral("Liisa"));
     QVERIFY(first->isWindowModified());
 
     // A relative path means something else in this program's working folder.
@@ -359,9 +374,8 @@ void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits() {
     QCOMPARE(QDir::cleanPath(running.takenDocuments().value(0)), name.handedOver);
 
     QCOMPARE(running.seams.messages.shown, QStringList());
-    const QList<SoundingWindow*> windows = openSoundingWindows();
-    QCOMPARE(windows.size(), 2);
-    SoundingWindow* second = windows.constFirst() == first ? windows.constLast() : windows.first();
+    SoundingWindow* second = theOtherWindow(first);
+    QVERIFY(second);
     QCOMPARE(second->oKairaus(), first->oKairaus());
     QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
     QVERIFY(second->isWindowModified());
@@ -521,9 +535,8 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     RuntimeFolder runtime;
     RunningProgram running;
     const QString path = soundingFile(running.seams);
-    SoundingWindow* first = openDocument(path);
+    SoundingWindow* first = openWithAnEdit(path);
     QVERIFY(first);
-    QTest::keyClicks(first->headerField(HeaderLine::User), QStringLiteral("Liisa"));
 
     QStringList arguments{path};
     QStringList documents{path};
@@ -553,9 +566,8 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     if (beside == Beside::PathsBeyondOneMessage)
         taken += running.takenDocuments();
     QCOMPARE(taken, documents);
-    const QList<SoundingWindow*> windows = openSoundingWindows();
-    QCOMPARE(windows.size(), 2);
-    SoundingWindow* second = windows.constFirst() == first ? windows.constLast() : windows.first();
+    SoundingWindow* second = theOtherWindow(first);
+    QVERIFY(second);
     QCOMPARE(second->oKairaus(), first->oKairaus());
     QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
     QVERIFY(second->isWindowModified());
