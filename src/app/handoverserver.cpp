@@ -4,7 +4,6 @@
 #include "app/handovermessagereader.h"
 
 #include <QFile>
-
 #include <QLocalSocket>
 
 #include <memory>
