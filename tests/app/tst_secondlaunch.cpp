@@ -1,3 +1,4 @@
+#include "../record/deadlinewriter.h"
 #include "../sounding/soundingwindows.h"
 #include "app/handoveraddress.h"
 #include "app/handoverconnection.h"
@@ -20,10 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <condition_variable>
 #include <csignal>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -242,14 +241,7 @@ public:
         switch (kind) {
         case NotAFile::FifoWithoutWriter:
             QVERIFY(::mkfifo(name.constData(), 0600) == 0);
-            releaser = std::thread([this, name] {
-                std::unique_lock lock(mutex);
-                if (ended.wait_for(lock, 60s, [this] { return done; }))
-                    return;
-                const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (writer >= 0)
-                    ::close(writer);
-            });
+            writer.emplace(path, 60s);
             break;
         case NotAFile::Folder:
             QVERIFY(QDir().mkdir(path));
@@ -258,7 +250,7 @@ public:
             break;
         case NotAFile::Socket: {
             const std::optional<sockaddr_un> address =
-                handover::socketAddress(QFile::encodeName(path).toStdString());
+                handover::socketAddress(name.toStdString());
             QVERIFY(address);
             socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             QVERIFY(::bind(socket, reinterpret_cast<const sockaddr*>(&*address),
@@ -269,14 +261,6 @@ public:
         }
     }
     ~NotAFilePath() {
-        if (releaser.joinable()) {
-            {
-                const std::lock_guard lock(mutex);
-                done = true;
-            }
-            ended.notify_all();
-            releaser.join();
-        }
         if (socket >= 0)
             ::close(socket);
     }
@@ -287,10 +271,7 @@ public:
 
 private:
     int socket = -1;
-    std::thread releaser;
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
+    std::optional<DeadlineWriter> writer;
 };
 
 } // namespace
