@@ -43,8 +43,8 @@ std::string executableFolder() {
 // folder once installed.
 std::string programModule() {
     const std::string folder = executableFolder();
-    for (const std::string& candidate :
-         {folder + "/" VORNU_PROGRAM_MODULE, folder + "/../lib/vornu-viewer/" VORNU_PROGRAM_MODULE}) {
+    for (const std::string& candidate : {folder + "/" VORNU_PROGRAM_MODULE,
+                                         folder + "/../lib/vornu-viewer/" VORNU_PROGRAM_MODULE}) {
         if (::access(candidate.c_str(), R_OK) == 0)
             return candidate;
     }

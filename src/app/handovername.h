@@ -29,13 +29,11 @@ public:
     // only the name.
     int handOnSocket();
 
-    const std::string& address() const { return addressPath; }
+private:
+    HandOverName(const std::string& address, int socket, dev_t device, ino_t inode);
 
     // Whether the address still names this program's socket.
     bool isStillOurs() const;
-
-private:
-    HandOverName(const std::string& address, int socket, dev_t device, ino_t inode);
 
     std::string addressPath;
     int descriptor;

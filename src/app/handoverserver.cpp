@@ -3,7 +3,6 @@
 #include "app/handovermessage.h"
 #include "app/handovermessagereader.h"
 
-#include <QFile>
 #include <QLocalSocket>
 
 #include <memory>
@@ -35,12 +34,6 @@ bool isThisUsers(const QLocalSocket& socket) {
 HandOverServer::HandOverServer(QObject* parent)
     : QObject(parent) {
     connect(&server, &QLocalServer::newConnection, this, &HandOverServer::acceptConnections);
-}
-
-bool HandOverServer::listen(const QString& address) {
-    std::optional<HandOverName> taken =
-        HandOverName::take(QFile::encodeName(address).toStdString());
-    return taken && listen(std::move(*taken));
 }
 
 bool HandOverServer::listen(HandOverName taken) {

@@ -22,10 +22,8 @@ class HandOverServer : public QObject {
 public:
     explicit HandOverServer(QObject* parent = nullptr);
 
-    // Takes the name at `address` from whoever held it and listens there. False when it cannot.
-    bool listen(const QString& address);
-
-    // Listens under `name`, already taken; launches that connected since wait to be served.
+    // Listens under `name`, taken from whoever held it; launches that connected since the name
+    // was taken wait to be served. False when it cannot.
     bool listen(HandOverName name);
 
 Q_SIGNALS:

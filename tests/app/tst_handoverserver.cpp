@@ -34,6 +34,13 @@ QByteArray rawMessage(const QByteArray& body, qint64 length = -1) {
     return bytes + body;
 }
 
+// Takes the name at `address`, as a launch that starts the program does, and has `server` listen
+// under it.
+bool listenAt(HandOverServer& server, const QString& address) {
+    std::optional<HandOverName> name = HandOverName::take(QFile::encodeName(address).toStdString());
+    return name && server.listen(std::move(*name));
+}
+
 // The message handing over `paths`, as a launch makes it.
 std::optional<QByteArray> handOverMessage(const QStringList& paths) {
     std::vector<std::string> utf8;
@@ -149,7 +156,7 @@ void HandOverServerTest::init() {
     folder = std::make_unique<QTemporaryDir>();
     address = QDir(folder->path()).filePath(QStringLiteral("handover"));
     server = std::make_unique<HandOverServer>();
-    QVERIFY(server->listen(address));
+    QVERIFY(listenAt(*server, address));
 }
 
 void HandOverServerTest::cleanup() {
@@ -241,7 +248,7 @@ void HandOverServerTest::anotherUsersMessageOpensNothing() {
 // ends, it leaves the name to that program, which takes every later launch until it ends itself.
 void HandOverServerTest::theNameIsGivenBackOnlyByItsHolder() {
     auto successor = std::make_unique<HandOverServer>();
-    QVERIFY(successor->listen(address));
+    QVERIFY(listenAt(*successor, address));
     server.reset();
     QVERIFY(QFileInfo::exists(address));
 

@@ -468,10 +468,10 @@ void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotA
 void SecondLaunchTest::aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp_data() {
     QTest::addColumn<NotAFile>("kind");
     QTest::addColumn<bool>("atStartUp"); // false: handed over by a later launch
-    for (const auto& [kind, name] : {std::pair{NotAFile::FifoWithoutWriter, "a FIFO with no writer"},
-                                     std::pair{NotAFile::Folder, "a folder"},
-                                     std::pair{NotAFile::Device, "/dev/zero"},
-                                     std::pair{NotAFile::Socket, "a socket"}}) {
+    for (const auto& [kind, name] :
+         {std::pair{NotAFile::FifoWithoutWriter, "a FIFO with no writer"},
+          std::pair{NotAFile::Folder, "a folder"}, std::pair{NotAFile::Device, "/dev/zero"},
+          std::pair{NotAFile::Socket, "a socket"}}) {
         QTest::addRow("%s, handed over", name) << kind << false;
         QTest::addRow("%s, named at start-up", name) << kind << true;
     }
@@ -534,7 +534,8 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
         // Paths of files that do not exist, long enough together to need a second message.
         const QString deepFolder =
             QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
-        for (int file = 0; std::size_t(documents.join(QChar::Null).size()) <= handover::pathsLimit; ++file)
+        for (int file = 0;
+             std::size_t(documents.join(QChar::Null).size()) <= handover::pathsLimit; ++file)
             documents.prepend(deepFolder + QStringLiteral("/%1.vornu").arg(file));
         arguments = documents;
         break;
