@@ -97,9 +97,10 @@ void takenAlone(const QString& address, const QStringList& paths, QSignalSpy& ha
     QCOMPARE(handedOver.first().first().toStringList(), paths);
 }
 
-// Hands `message` over to the server at `address` from a process of another user (nobody) and
-// waits, the server running meanwhile, for that process's verdict: whether the server answered
-// that it took the documents. Only calls a forked child of a threaded program may make are used.
+// Hands `message` over to the server at `address` from a process of another user (nobody) that
+// keeps this user's group, and waits, the server running meanwhile, for that process's verdict:
+// whether the server answered that it took the documents. Only calls a forked child of a threaded
+// program may make are used.
 bool anotherUserIsAnswered(const QString& address, const QByteArray& message) {
     sockaddr_un name{};
     name.sun_family = AF_UNIX;
@@ -108,7 +109,7 @@ bool anotherUserIsAnswered(const QString& address, const QByteArray& message) {
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+        if (setuid(nobody) != 0)
             _exit(2);
         const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
         if (connect(connection, reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0)

@@ -1,12 +1,12 @@
 #include "../record/deadlinewriter.h"
 #include "../sounding/soundingwindows.h"
-#include "app/handoveraddress.h"
 #include "app/handoverconnection.h"
 #include "app/handovermessage.h"
 #include "app/launchdecision.h"
 #include "app/opendocument.h"
 #include "app/singleprogram.h"
 #include "app/virude.h"
+#include "launch.h"
 #include "runtimefolder.h"
 #include "testseams.h"
 #include "widgets/cmetrobutton.h"
@@ -37,15 +37,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int patience = 120000; // ms; only a launch that hangs takes this long
-
 ViruDE& application() {
     return *static_cast<ViruDE*>(qApp);
-}
-
-// Where the program running in the test's runtime folder listens.
-QString address() {
-    return QFile::decodeName(QByteArray::fromStdString(handOverAddress()));
 }
 
 std::vector<std::string> utf8(const QStringList& paths) {
@@ -55,51 +48,12 @@ std::vector<std::string> utf8(const QStringList& paths) {
     return bytes;
 }
 
-// The program started again, as a shell or the file manager starts it: from `folder`, with
-// `arguments`, in the test's runtime folder and a home folder of its own, so that a launch that
-// starts as the running program writes nothing into the user's folders.
-class Launch {
-public:
-    explicit Launch(const QStringList& arguments, const QString& folder = QDir::tempPath()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                     "XDG_STATE_HOME"})
-            environment.remove(QString::fromLatin1(variable));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(VORNU_VIEWER_PROGRAM), arguments);
-        QVERIFY(process.waitForStarted(patience));
-    }
-    ~Launch() {
-        process.kill();
-        process.waitForFinished(patience);
-    }
-    Launch(const Launch&) = delete;
-    Launch& operator=(const Launch&) = delete;
-
-    // Waits, this program running meanwhile, for the launch to end; its exit status, or -1 when
-    // it does not end or crashes.
-    int exitStatus() {
-        QSignalSpy finished(&process, &QProcess::finished);
-        if (process.state() != QProcess::NotRunning && !finished.wait(patience))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    QProcess process;
-
-private:
-    QTemporaryDir home;
-};
-
 // Waits until a program listens for launches in the runtime folder.
 bool programListens() {
     const QDeadlineTimer deadline(patience);
     while (!deadline.hasExpired()) {
         QLocalSocket probe;
-        probe.connectToServer(address());
+        probe.connectToServer(handOverAddressOfTest());
         if (probe.waitForConnected(1000))
             return true;
         QTest::qWait(20);
@@ -216,7 +170,7 @@ std::optional<ino_t> inodeOf(const QString& path) {
 // socket `inode`: another program has taken it.
 bool nameChangesHandsWithoutEvents(ino_t inode) {
     const QDeadlineTimer deadline(patience);
-    while (inodeOf(address()) == inode) {
+    while (inodeOf(handOverAddressOfTest()) == inode) {
         if (deadline.hasExpired())
             return false;
         std::this_thread::sleep_for(20ms);
@@ -289,7 +243,7 @@ struct RunningProgram {
         : program(decideLaunch(utf8(documents))) {
         QCOMPARE(program.ownDocuments(), documents);
         program.listen();
-        QVERIFY(QFileInfo::exists(address()));
+        QVERIFY(QFileInfo::exists(handOverAddressOfTest()));
         QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
                          &ViruDE::openHandedOverDocuments);
     }
@@ -399,7 +353,7 @@ void SecondLaunchTest::aNameLeftByAKilledProgramDoesNotStopAStart() {
         QVERIFY(::kill(pid_t(killed.process.processId()), SIGKILL) == 0);
         QCOMPARE(killed.exitStatus(), -1);
     }
-    QVERIFY(QFileInfo::exists(address())); // the name is left behind
+    QVERIFY(QFileInfo::exists(handOverAddressOfTest())); // the name is left behind
 
     RunningProgram running; // it starts and listens in the killed program's place
     const QString path = soundingFile(running.seams);
@@ -451,7 +405,7 @@ void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotA
     writeBytes(path, soundingFileBytes("North side"));
 
     auto busy = std::make_unique<RunningProgram>();
-    const std::optional<ino_t> busyName = inodeOf(address());
+    const std::optional<ino_t> busyName = inodeOf(handOverAddressOfTest());
     QVERIFY(busyName);
     Launch launch({path});
     // This program does not answer: its event loop stands still until the launch, done waiting,
@@ -459,7 +413,7 @@ void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotA
     QVERIFY(nameChangesHandsWithoutEvents(*busyName));
 
     busy.reset(); // the busy program goes on and ends: its main window was closed
-    QVERIFY(QFileInfo::exists(address()));
+    QVERIFY(QFileInfo::exists(handOverAddressOfTest()));
     Launch later({path});
     QCOMPARE(later.exitStatus(), 0);
     QCOMPARE(launch.process.state(), QProcess::Running);

@@ -1,0 +1,133 @@
+#include "app/handoveraddress.h"
+#include "app/handovername.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A launch's desktop: the display variables it sees, and whether it runs as another user.
+struct Desktop {
+    QByteArray wayland;
+    QByteArray x11;
+    QByteArray session;
+    bool anotherUser = false;
+};
+
+// The hand-over address that a launch on `desktop`, with the runtime folder `runtime`, works out;
+// empty when it cannot be told. Another user's is worked out by a forked child of that user.
+QString addressOn(const Desktop& desktop, const QString& runtime) {
+    const std::array<std::pair<const char*, QByteArray>, 4> variables{
+        {{"XDG_RUNTIME_DIR", QFile::encodeName(runtime)},
+         {"WAYLAND_DISPLAY", desktop.wayland},
+         {"DISPLAY", desktop.x11},
+         {"XDG_SESSION_ID", desktop.session}}};
+    for (const auto& [name, value] : variables) {
+        if (value.isEmpty())
+            ::unsetenv(name);
+        else
+            ::setenv(name, value.constData(), 1);
+    }
+    if (!desktop.anotherUser)
+        return QString::fromStdString(handOverAddress());
+
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::setuid(nobody) != 0)
+            ::_exit(1);
+        const std::string address = handOverAddress();
+        const bool written = ::write(pipe[1], address.data(), address.size()) ==
+                             ssize_t(address.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray address;
+    char buffer[4096];
+    ssize_t read = 0;
+    while ((read = ::read(pipe[0], buffer, sizeof buffer)) > 0)
+        address.append(buffer, read);
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return {};
+    return QString::fromUtf8(address);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Desktop)
+
+// A launch finds the program that runs for its user on its desktop, and only that one.
+class HandOverNameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneUserOnOneDesktopHasOneName_data();
+    void oneUserOnOneDesktopHasOneName();
+    void theSocketIsTheUsersAlone();
+};
+
+void HandOverNameTest::oneUserOnOneDesktopHasOneName_data() {
+    QTest::addColumn<Desktop>("one");
+    QTest::addColumn<Desktop>("other");
+    QTest::addColumn<bool>("sameName");
+
+    QTest::newRow("a display and its first screen") << Desktop{{}, ":4", {}} << Desktop{{}, ":4.0", {}}
+                                                    << true;
+    QTest::newRow("two screens of one display")
+        << Desktop{{}, "host:4.0", {}} << Desktop{{}, "host:4.1", {}} << true;
+    QTest::newRow("two displays") << Desktop{{}, ":4", {}} << Desktop{{}, ":5", {}} << false;
+    QTest::newRow("two Wayland displays")
+        << Desktop{"wayland-0", ":0", {}} << Desktop{"wayland-1", ":0", {}} << false;
+    QTest::newRow("two sessions without a display")
+        << Desktop{{}, {}, "3"} << Desktop{{}, {}, "4"} << false;
+    QTest::newRow("another user on the same display, the runtime folder shared")
+        << Desktop{{}, ":4", {}} << Desktop{{}, ":4", {}, true} << false;
+}
+
+void HandOverNameTest::oneUserOnOneDesktopHasOneName() {
+    QFETCH(Desktop, one);
+    QFETCH(Desktop, other);
+    QFETCH(bool, sameName);
+    if (other.anotherUser && ::getuid() != 0)
+        QSKIP("Only the administrator can act as another user");
+    const QTemporaryDir runtime;
+    const QString first = addressOn(one, runtime.path());
+    const QString second = addressOn(other, runtime.path());
+    QVERIFY(first.startsWith(runtime.path() + QLatin1Char('/')));
+    QVERIFY(second.startsWith(runtime.path() + QLatin1Char('/')));
+    QCOMPARE(first == second, sameName);
+}
+
+void HandOverNameTest::theSocketIsTheUsersAlone() {
+    const QTemporaryDir runtime;
+    const QString address = QDir(runtime.path()).filePath(QStringLiteral("vornu-viewer"));
+    const mode_t mask = ::umask(022); // as a desktop session usually has it
+    std::optional<HandOverName> name = HandOverName::take(QFile::encodeName(address).toStdString());
+    ::umask(mask);
+    QVERIFY(name);
+
+    struct stat socket {};
+    QVERIFY(::stat(QFile::encodeName(address).constData(), &socket) == 0);
+    QVERIFY(S_ISSOCK(socket.st_mode));
+    QCOMPARE(socket.st_uid, ::getuid());
+    QCOMPARE(socket.st_mode & 077, mode_t(0));
+}
+
+QTEST_GUILESS_MAIN(HandOverNameTest)
+#include "tst_handovername.moc"
