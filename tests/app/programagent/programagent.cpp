@@ -1,6 +1,6 @@
 #include "programagent.h"
 
-#include "sounding/soundingwindow.h"
+#include "../../sounding/soundingwindows.h"
 #include "widgets/cmetrobutton.h"
 
 #include <QApplication>
@@ -17,15 +17,6 @@ qint64 windowId(const SoundingWindow* window) {
     return qint64(reinterpret_cast<quintptr>(window));
 }
 
-QList<SoundingWindow*> soundingWindows() {
-    QList<SoundingWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<SoundingWindow*>(widget))
-            windows << window;
-    }
-    return windows;
-}
-
 QList<QMessageBox*> shownMessageBoxes() {
     QList<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -37,7 +28,7 @@ QList<QMessageBox*> shownMessageBoxes() {
 }
 
 SoundingWindow* windowOf(const QJsonObject& request) {
-    for (SoundingWindow* window : soundingWindows()) {
+    for (SoundingWindow* window : openSoundingWindows()) {
         if (windowId(window) == request.value(QStringLiteral("window")).toInteger())
             return window;
     }
@@ -48,7 +39,7 @@ SoundingWindow* windowOf(const QJsonObject& request) {
 // edits, and the text of each message box shown.
 QJsonObject state() {
     QJsonArray windows;
-    for (const SoundingWindow* window : soundingWindows()) {
+    for (const SoundingWindow* window : openSoundingWindows()) {
         windows.append(QJsonObject{
             {QStringLiteral("window"), windowId(window)},
             {QStringLiteral("file"), window->oKairaus() ? window->oKairaus()->localFile : QString()},
