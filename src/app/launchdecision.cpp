@@ -14,7 +14,7 @@ namespace {
 // How long a launch waits for the running program to take one message's documents.
 constexpr std::chrono::milliseconds answerWait = 5s;
 // How long a launch waits while another launch decides which of them runs: longer than that
-// launch can wait for its answers.
+// launch waits for a running program that does not answer (it sends nothing more after that).
 constexpr std::chrono::milliseconds decisionWait = 15s;
 
 } // namespace
