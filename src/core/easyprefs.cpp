@@ -1,6 +1,7 @@
 #include "core/easyprefs.h"
 
 #include "core/folders.h"
+#include "core/regularfile.h"
 #include "core/seams.h"
 #include "core/textrules.h"
 
@@ -79,7 +80,7 @@ void InitPrefFolderFileMac(const QString& fileName) {
         createEmptyFile(state.prefFile);
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!regularfile::openForReading(file, state.prefFile)) {
         state.unreadable = true;
         return;
     }

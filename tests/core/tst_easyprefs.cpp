@@ -52,6 +52,7 @@ private Q_SLOTS:
     void writingKeepsTheFileOwnerOnly();
     void failedWriteLeavesTheOldFile();
     void folderRemovedWhileRunningIsCreatedAgain();
+    void unreadableFileIsNeverWritten_data();
     void unreadableFileIsNeverWritten();
     void fileThatCannotBeCreatedLeavesAStoreInMemory();
 };
@@ -276,11 +277,24 @@ void EasyPrefsTest::folderRemovedWhileRunningIsCreatedAgain() {
     QCOMPARE(modeOf(prefFileIn(seams)), ownerOnly);
 }
 
+void EasyPrefsTest::unreadableFileIsNeverWritten_data() {
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a folder where the file should be") << false;
+    QTest::newRow("a pipe with no writer") << true; // would hold the start up for good
+}
+
 void EasyPrefsTest::unreadableFileIsNeverWritten() {
+    QFETCH(bool, pipe);
     TestSeams seams;
-    QVERIFY(QDir().mkpath(prefFileIn(seams))); // a folder where the file should be
-    QFile unreadable(prefFileIn(seams));
-    QVERIFY(!unreadable.open(QIODevice::ReadOnly));
+    if (pipe) {
+        QVERIFY(QDir().mkpath(seams.folders.preferencesFolder()));
+        QCOMPARE(mkfifo(QFile::encodeName(prefFileIn(seams)).constData(), ownerOnly), 0);
+    } else {
+        QVERIFY(QDir().mkpath(prefFileIn(seams)));
+        QFile unreadable(prefFileIn(seams));
+        QVERIFY(!unreadable.open(QIODevice::ReadOnly));
+    }
+    QVERIFY(!QFileInfo(prefFileIn(seams)).isFile());
 
     EasyPrefs::InitPrefFile();
     QCOMPARE(EasyPrefs::GetPrefString("a", "default"), QStringLiteral("default"));
@@ -288,7 +302,8 @@ void EasyPrefsTest::unreadableFileIsNeverWritten() {
     QCOMPARE(EasyPrefs::GetPrefString("a", "default"), QStringLiteral("1"));
 
     QVERIFY(!EasyPrefs::WritePrefFile());
-    QVERIFY(QFileInfo(prefFileIn(seams)).isDir());
+    const QFileInfo left(prefFileIn(seams));
+    QVERIFY(left.exists() && !left.isFile() && left.isDir() != pipe);
 }
 
 void EasyPrefsTest::fileThatCannotBeCreatedLeavesAStoreInMemory() {
