@@ -103,10 +103,6 @@ std::optional<sockaddr_un> socketAddress(const std::string& path) {
     return name;
 }
 
-bool programListens(const std::string& address, std::chrono::milliseconds wait) {
-    return Connection(address, Deadline(wait)).connected();
-}
-
 bool send(const std::string& address, std::string_view message, std::chrono::milliseconds wait) {
     const Deadline deadline(wait);
     Connection connection(address, deadline);

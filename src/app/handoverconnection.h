@@ -14,10 +14,6 @@ namespace handover {
 // The socket address of the local socket file at `path`; none when the path is too long for one.
 std::optional<sockaddr_un> socketAddress(const std::string& path);
 
-// Whether a program listens at `address`, waiting at most `wait` while it is too busy to take
-// the connection.
-bool programListens(const std::string& address, std::chrono::milliseconds wait);
-
 // Sends `message` to the program listening at `address` and waits at most `wait` in all for its
 // answer; true once it has answered that it took the documents. Nothing listening, a connection
 // closed early or no answer in time give false.

@@ -53,8 +53,8 @@ bool isValidUtf8(std::string_view bytes) {
 } // namespace
 
 bool isCarriedPath(std::string_view path) {
-    return !path.empty() && path.front() == '/' && path.find('\0') == std::string_view::npos &&
-           isValidUtf8(path);
+    return !path.empty() && path.front() == '/' && path.size() < pathsLimit &&
+           path.find('\0') == std::string_view::npos && isValidUtf8(path);
 }
 
 std::optional<std::string> message(const std::vector<std::string>& paths) {
@@ -77,6 +77,8 @@ std::vector<std::vector<std::string>> groups(const std::vector<std::string>& pat
     std::vector<std::vector<std::string>> groups(1);
     std::size_t groupSize = 0;
     for (const std::string& path : paths) {
+        if (!isCarriedPath(path))
+            continue;
         const std::size_t size = path.size() + 1;
         if (!groups.back().empty() && groupSize + size > pathsLimit) {
             groups.emplace_back();

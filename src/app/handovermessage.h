@@ -24,16 +24,18 @@ inline constexpr std::size_t pathsLimit = 1024 * 1024;
 // The running program's answer: it has taken the documents.
 inline constexpr char taken = '+';
 
-// Whether `path` is a path a message can carry: absolute, in UTF-8, without a NUL byte.
+// Whether `path` is a path a message can carry: absolute, in UTF-8, without a NUL byte, and
+// within the limit with its closing NUL.
 bool isCarriedPath(std::string_view path);
 
 // The message handing over `paths`; nothing when a path is not one a message carries or the
 // paths are longer than the limit, so that the running program would refuse the message.
 std::optional<std::string> message(const std::vector<std::string>& paths);
 
-// `paths` in order, in groups that one message each can carry: as many paths to a group as fit
-// within the limit. A path longer than the limit alone is a group of its own, which no message
-// carries. No paths give one empty group: the message that asks for the main window.
+// The paths among `paths` that a message can carry, in order, in groups that one message each
+// carries: as many paths to a group as fit within the limit. A path that no message carries (a
+// relative one, one longer than the limit) names no file that another program could open, and
+// is left out. No paths give one empty group: the message that asks for the main window.
 std::vector<std::vector<std::string>> groups(const std::vector<std::string>& paths);
 
 // `bytes` as valid UTF-8: each byte that begins no valid sequence becomes U+FFFD, as the toolkit

@@ -4,6 +4,8 @@
 #include "app/handoverconnection.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -36,10 +38,14 @@ int listeningSocketAt(const std::string& path) {
     return -1;
 }
 
-// A name beside `address` that no other program makes.
+// A name beside `address` that no other program makes, no longer than the address's own name (at
+// least "vornu-viewer-0-"), so that it fits a socket's name wherever the address does.
 std::string ownNameBeside(const std::string& address) {
     std::random_device random;
-    return address + ".new-" + std::to_string(getpid()) + '-' + std::to_string(random());
+    std::uniform_int_distribution<std::uint64_t> digits(0, 0xFFFF'FFFF'FFFFULL);
+    char name[14];
+    std::snprintf(name, sizeof name, ".%012llx", static_cast<unsigned long long>(digits(random)));
+    return address.substr(0, address.rfind('/') + 1) + name;
 }
 
 } // namespace

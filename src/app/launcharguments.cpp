@@ -1,11 +1,11 @@
 #include "app/launcharguments.h"
 
 #include "app/handovermessage.h"
+#include "core/absolutepath.h"
 
 #include <array>
 #include <climits>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <unistd.h>
@@ -52,19 +52,6 @@ bool hasJoinedValue(std::string_view name) {
     return false;
 }
 
-// `argument` made absolute against the working folder, without "." and ".." and without a
-// closing "/".
-std::string absoluteClean(const std::string& argument) {
-    std::error_code failed;
-    std::filesystem::path path = std::filesystem::absolute(argument, failed);
-    if (failed)
-        path = argument;
-    std::string clean = path.lexically_normal().string();
-    while (clean.size() > 1 && clean.back() == '/')
-        clean.pop_back();
-    return clean;
-}
-
 // The paths by which a process names its own descriptors, each with what it stands for in
 // "/proc/<process>/"; a path ending in "/" is a folder of them, any other names one alone.
 struct OwnDescriptorPath {
@@ -77,7 +64,7 @@ constexpr std::array ownDescriptorPaths = {
     OwnDescriptorPath{"/proc/self/", ""},      OwnDescriptorPath{"/proc/thread-self/", ""},
 };
 
-// `path` (absolute and clean) as it means the same in every process.
+// `path` (absolute) as it means the same in every process.
 std::string meaningAnywhere(const std::string& path) {
     for (const OwnDescriptorPath& own : ownDescriptorPaths) {
         const bool folder = own.path.ends_with('/');
@@ -105,7 +92,9 @@ std::vector<std::string> documents(const std::vector<std::string>& arguments) {
         }
         if (isOneOf(option, flagOptions) || hasJoinedValue(option) || argument.empty())
             continue;
-        paths.push_back(handover::validUtf8(meaningAnywhere(absoluteClean(argument))));
+        // A relative path names nothing once the launch's working folder is gone.
+        if (const std::optional<std::string> absolute = absolutepath::of(argument))
+            paths.push_back(handover::validUtf8(meaningAnywhere(*absolute)));
     }
     return paths;
 }

@@ -28,22 +28,26 @@ LaunchDecision decideLaunch(const std::vector<std::string>& documents) {
     }
     // A decision that does not end in time (a launch that hangs) is not waited for any longer.
     const DecisionLock deciding(address, decisionWait);
-    // Whether the program at the address took every message sent so far; unknown before the
-    // first.
-    std::optional<bool> taking;
+    // Whether the program at the address took every message sent so far, and whether it took any.
+    bool taking = true;
+    bool tookAny = false;
+    std::vector<std::string> notTaken;
     for (const std::vector<std::string>& group : handover::groups(documents)) {
-        const std::optional<std::string> message = handover::message(group);
-        if (message && taking != false)
-            taking = handover::send(address, *message, answerWait);
-        if (!message || !*taking)
-            decision.ownDocuments.insert(decision.ownDocuments.end(), group.begin(), group.end());
+        if (taking) {
+            const std::optional<std::string> message = handover::message(group);
+            taking = message && handover::send(address, *message, answerWait);
+            tookAny = tookAny || taking;
+        }
+        if (!taking)
+            notTaken.insert(notTaken.end(), group.begin(), group.end());
     }
-    if (!taking)
-        taking = handover::programListens(address, answerWait);
-    if (!*taking) {
-        if (std::optional<HandOverName> taken = HandOverName::take(address))
-            decision.name.emplace(std::move(*taken));
-    }
-    decision.handedOver = *taking && decision.ownDocuments.empty();
+    decision.handedOver = taking;
+    if (taking)
+        return decision;
+    // A launch that handed nothing over opens all it was given, also what no message carries (and
+    // no file is found at); one that handed over part opens the rest.
+    decision.ownDocuments = tookAny ? notTaken : documents;
+    if (std::optional<HandOverName> taken = HandOverName::take(address))
+        decision.name.emplace(std::move(*taken));
     return decision;
 }

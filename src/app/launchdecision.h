@@ -20,10 +20,10 @@ struct LaunchDecision {
 };
 
 // Hands `documents` (absolute paths in UTF-8) to the program running for this user and display,
-// in as many messages as they need. When that program takes them all, the launch is handed over.
-// Otherwise the documents it did not take are the launch's own: no program listens, a name is left
-// behind by one that ended abnormally, or the running one does not answer within a few seconds
-// (the documents it took before that stay with it); the launch then takes the name. A path too
-// long for any message is the launch's own too, while a running program keeps its name. Two
-// launches at one moment decide one after the other.
+// in as many messages as they need. When that program takes them all, the launch is handed over;
+// a path that no message carries (see handover::groups) names no file and is left out. Otherwise
+// the documents it did not take are the launch's own: no program listens, a name is left behind
+// by one that ended abnormally, or the running one does not answer within a few seconds (the
+// documents it took before that stay with it); the launch then takes the name. Two launches at
+// one moment decide one after the other.
 LaunchDecision decideLaunch(const std::vector<std::string>& documents);

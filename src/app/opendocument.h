@@ -7,6 +7,7 @@ class SoundingWindow;
 // Opens a file handed to the program as a sounding: the file, whatever its name or kind, is read
 // into a new record of its own, and when it reads, a new sounding window shows it. A file that
 // does not read leaves no window (the reader has already reported an error it shows) and gives
-// null. A file that an open sounding window holds with unsaved edits, by this name or any other,
-// is not read: the new window shares that window's record.
+// null. A path means what the file system makes of it (see absolutepath). A file that an open
+// sounding window holds, by this name or any other, is shown in that window's record: read again
+// when its file has changed since and it holds no unsaved edits, else as it is.
 SoundingWindow* openDocument(const QString& path);

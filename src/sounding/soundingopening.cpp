@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-KairausPtr editedRecordOfFile(const QString& path) {
+KairausPtr heldRecordOfFile(const QString& path) {
     if (path.isEmpty())
         return nullptr;
     const FileIdentity file = FileIdentity::of(path);
@@ -15,7 +15,7 @@ KairausPtr editedRecordOfFile(const QString& path) {
         if (!window || !window->isVisible())
             continue;
         const KairausPtr& record = window->oKairaus();
-        if (record && record->hasUnsavedEdits() && !record->localFile.isEmpty() &&
+        if (record && !record->localFile.isEmpty() &&
             FileIdentity::of(record->localFile) == file)
             return record;
     }
@@ -23,9 +23,9 @@ KairausPtr editedRecordOfFile(const QString& path) {
 }
 
 SoundingWindow* openSoundingWindow(const KairausPtr& record) {
-    const KairausPtr edited = editedRecordOfFile(record->localFile);
+    const KairausPtr held = heldRecordOfFile(record->localFile);
     auto* window = new SoundingWindow;
-    window->setOKairaus(edited ? edited : record);
+    window->setOKairaus(held ? held : record);
     window->show();
     return window;
 }

@@ -25,7 +25,11 @@ inline QString handOverAddressOfTest() {
 class Launch {
 public:
     explicit Launch(const QStringList& arguments, const QString& folder = QDir::tempPath(),
-                    const QProcessEnvironment& added = {}) {
+                    const QProcessEnvironment& added = {})
+        : Launch(QStringLiteral(VORNU_VIEWER_PROGRAM), arguments, folder, added) {}
+    // The same through another `program` that starts it (a shell, say).
+    Launch(const QString& program, const QStringList& arguments, const QString& folder,
+           const QProcessEnvironment& added = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
@@ -35,7 +39,7 @@ public:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(VORNU_VIEWER_PROGRAM), arguments);
+        process.start(program, arguments);
         QVERIFY(process.waitForStarted(patience));
     }
     ~Launch() {

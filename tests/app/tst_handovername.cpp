@@ -24,11 +24,13 @@ struct Desktop {
     bool anotherUser = false;
 };
 
-// The hand-over address that a launch on `desktop`, with the runtime folder `runtime`, works out;
-// empty when it cannot be told. Another user's is worked out by a forked child of that user.
-QString addressOn(const Desktop& desktop, const QString& runtime) {
-    const std::array<std::pair<const char*, QByteArray>, 4> variables{
+// The hand-over address that a launch on `desktop`, with the runtime folder `runtime` and the
+// temporary folder `temporary`, works out; empty when it cannot be told. Another user's is worked
+// out by a forked child of that user.
+QString addressOn(const Desktop& desktop, const QString& runtime, const QString& temporary) {
+    const std::array<std::pair<const char*, QByteArray>, 5> variables{
         {{"XDG_RUNTIME_DIR", QFile::encodeName(runtime)},
+         {"TMPDIR", QFile::encodeName(temporary)},
          {"WAYLAND_DISPLAY", desktop.wayland},
          {"DISPLAY", desktop.x11},
          {"XDG_SESSION_ID", desktop.session}}};
@@ -107,10 +109,17 @@ void HandOverNameTest::oneUserOnOneDesktopHasOneName() {
     if (other.anotherUser && ::getuid() != 0)
         QSKIP("Only the administrator can act as another user");
     const QTemporaryDir runtime;
-    const QString first = addressOn(one, runtime.path());
-    const QString second = addressOn(other, runtime.path());
+    // A temporary folder that every user may make a folder in, as /tmp is.
+    const QTemporaryDir temporary;
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
+    const QString first = addressOn(one, runtime.path(), temporary.path());
+    const QString second = addressOn(other, runtime.path(), temporary.path());
     QVERIFY(first.startsWith(runtime.path() + QLatin1Char('/')));
-    QVERIFY(second.startsWith(runtime.path() + QLatin1Char('/')));
+    // Another user passes over a runtime folder that is not its own for one of its own.
+    const QString othersFolder = other.anotherUser
+                                     ? temporary.path() + QStringLiteral("/runtime-65534")
+                                     : runtime.path();
+    QVERIFY2(second.startsWith(othersFolder + QLatin1Char('/')), qPrintable(second));
     QCOMPARE(first == second, sameName);
 }
 

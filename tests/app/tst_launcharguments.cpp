@@ -1,6 +1,7 @@
 #include "app/launcharguments.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,11 @@ private Q_SLOTS:
     void theToolkitsOptionsAndEmptyArgumentsAreNoDocuments();
     void aPathIsMadeAbsoluteAgainstTheLaunchingFolder();
     void aPathToTheLaunchsOwnDescriptorNamesWhatItReaches();
+    void theLaunchsStandardInputNamesTheFileItReads_data();
+    void theLaunchsStandardInputNamesTheFileItReads();
+    void dotDotGoesUpFromTheFolderTheFileSystemReaches_data();
+    void dotDotGoesUpFromTheFolderTheFileSystemReaches();
+    void aRelativePathNamesNothingOnceTheLaunchingFolderIsGone();
 };
 
 void LaunchArgumentsTest::theToolkitsOptionsAndEmptyArgumentsAreNoDocuments_data() {
@@ -76,6 +82,7 @@ void LaunchArgumentsTest::aPathIsMadeAbsoluteAgainstTheLaunchingFolder() {
     const QTemporaryDir folder;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     const QStringList found = documents(
         {QStringLiteral("vornu-viewer"), QStringLiteral("7011_3_12.vornu"),
          QStringLiteral("./sub/../7011_3_13.vornu")});
@@ -109,6 +116,92 @@ void LaunchArgumentsTest::aPathToTheLaunchsOwnDescriptorNamesWhatItReaches() {
     ::close(opened);
     ::close(pipe[0]);
     ::close(pipe[1]);
+}
+
+void LaunchArgumentsTest::theLaunchsStandardInputNamesTheFileItReads_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("/dev/stdin") << QStringLiteral("/dev/stdin");
+    QTest::newRow("/dev/fd/0") << QStringLiteral("/dev/fd/0");
+    QTest::newRow("/proc/self/fd/0") << QStringLiteral("/proc/self/fd/0");
+}
+
+// `vornu-viewer /dev/stdin < 7011_3_12.vornu` names the file, not the running program's own input.
+void LaunchArgumentsTest::theLaunchsStandardInputNamesTheFileItReads() {
+    QFETCH(QString, argument);
+    const QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("7011_3_12.vornu"));
+    QFile created(file);
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    created.close();
+    const int opened = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(opened >= 0);
+    const int standardInput = ::dup(0);
+    QVERIFY(standardInput >= 0);
+    QVERIFY(::dup2(opened, 0) == 0);
+
+    const QStringList found = documents({QStringLiteral("vornu-viewer"), argument});
+    QVERIFY(::dup2(standardInput, 0) == 0);
+    ::close(standardInput);
+    ::close(opened);
+    QCOMPARE(found, QStringList{QFileInfo(file).canonicalFilePath()});
+}
+
+void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected"); // below the launching folder, itself not a link
+    // "linked" reaches "deep/sub".
+    QTest::newRow("after a linked folder") << "linked/../x.vornu" << "deep/x.vornu";
+    QTest::newRow("after a linked folder, absolute") << "@/linked/../x.vornu" << "deep/x.vornu";
+    QTest::newRow("twice after a linked folder") << "linked/../../x.vornu" << "x.vornu";
+    QTest::newRow("after a plain folder") << "deep/sub/../x.vornu" << "deep/x.vornu";
+    QTest::newRow("a linked folder without ..") << "linked/x.vornu" << "linked/x.vornu";
+    QTest::newRow("a file in a folder named by .") << "./linked/./x.vornu" << "deep/sub/x.vornu";
+    QTest::newRow("a link after the last ..") << "deep/sub/../../linked" << "linked";
+    // The file system reaches nothing there, though the text cleaned would reach "x.vornu".
+    QTest::newRow("after a missing folder") << "missing/../x.vornu" << "missing/../x.vornu";
+    QTest::newRow("after a file") << "x.vornu/../x.vornu" << "x.vornu/../x.vornu";
+    QTest::newRow("a file named as a folder") << "x.vornu/" << "x.vornu/";
+}
+
+// A path means what the file system makes of it, as a shell's `cat` has it: ".." goes up from the
+// folder that a link reaches, and a path the file system reaches nothing by is not cleaned into a
+// path of another file.
+void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches() {
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    const QTemporaryDir temporary;
+    const QString launching = QFileInfo(temporary.path()).canonicalFilePath();
+    const QDir folder(launching);
+    QVERIFY(folder.mkpath(QStringLiteral("deep/sub")));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("deep/sub")),
+                        folder.filePath(QStringLiteral("linked"))));
+    for (const char* file : {"x.vornu", "deep/x.vornu", "deep/sub/x.vornu"}) {
+        QFile created(folder.filePath(QString::fromLatin1(file)));
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(launching));
+    const QStringList found =
+        documents({QStringLiteral("vornu-viewer"), argument.replace(u'@', launching)});
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, QStringList{launching + u'/' + expected});
+}
+
+// A shell may stay in a folder that has been removed since; a relative path then names nothing.
+void LaunchArgumentsTest::aRelativePathNamesNothingOnceTheLaunchingFolderIsGone() {
+    const QTemporaryDir temporary;
+    const QString removed = QDir(temporary.path()).filePath(QStringLiteral("removed"));
+    QVERIFY(QDir().mkdir(removed));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(removed));
+    QVERIFY(QDir().rmdir(removed));
+    const QString file = QDir(temporary.path()).filePath(QStringLiteral("7011_3_12.vornu"));
+    const QStringList found = documents({QStringLiteral("vornu-viewer"),
+                                         QStringLiteral("7011_3_13.vornu"), file,
+                                         QStringLiteral("../7011_3_12.vornu")});
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, QStringList{file});
 }
 
 QTEST_GUILESS_MAIN(LaunchArgumentsTest)

@@ -2,6 +2,7 @@
 #include "../sounding/soundingwindows.h"
 #include "app/handoverconnection.h"
 #include "app/handovermessage.h"
+#include "app/launcharguments.h"
 #include "app/launchdecision.h"
 #include "app/opendocument.h"
 #include "app/singleprogram.h"
@@ -228,8 +229,48 @@ private:
     std::optional<DeadlineWriter> writer;
 };
 
+// Sets an environment variable of this process and the programs it starts, or unsets it when
+// `value` is null, while the object lives.
+class Variable {
+public:
+    Variable(const char* name_, const QByteArray& value)
+        : name(name_)
+        , previous(qgetenv(name_))
+        , hadPrevious(qEnvironmentVariableIsSet(name_)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Variable() {
+        if (hadPrevious)
+            qputenv(name, previous);
+        else
+            qunsetenv(name);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name;
+    QByteArray previous;
+    bool hadPrevious;
+};
+
+// Runtime folders that the launches cannot all use as they are named.
+enum class RuntimeFolderKind { Missing, AnotherUsers, LongPath };
+
+// The project name of the sounding each open sounding window shows.
+QStringList projectsShown() {
+    QStringList projects;
+    for (const SoundingWindow* window : openSoundingWindows())
+        projects << window->oKairaus()->header(HeaderLine::Project);
+    return projects;
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(RuntimeFolderKind)
 Q_DECLARE_METATYPE(Naming)
 Q_DECLARE_METATYPE(NotAFile)
 Q_DECLARE_METATYPE(Beside)
@@ -278,6 +319,11 @@ private Q_SLOTS:
     void aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp();
     void everyDocumentOfALaunchReachesTheRunningProgram_data();
     void everyDocumentOfALaunchReachesTheRunningProgram();
+    void dotDotGoesUpFromTheFolderALinkReaches_data();
+    void dotDotGoesUpFromTheFolderALinkReaches();
+    void aLaunchFindsTheProgramWhateverItsRuntimeFolder_data();
+    void aLaunchFindsTheProgramWhateverItsRuntimeFolder();
+    void aLaunchFromARemovedFolderHandsOverItsAbsoluteFiles();
 };
 
 void SecondLaunchTest::theRunningProgramOpensTheFileWithItsUnsavedEdits_data() {
@@ -508,6 +554,129 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
     QVERIFY(second->isWindowModified());
     QCOMPARE(running.seams.messages.shown, QStringList());
+}
+
+void SecondLaunchTest::dotDotGoesUpFromTheFolderALinkReaches_data() {
+    QTest::addColumn<bool>("atStartUp"); // false: handed over by a later launch
+    QTest::addColumn<bool>("reached");   // whether the file system reaches a file by the path
+    QTest::newRow("handed over") << false << true;
+    QTest::newRow("named at start-up") << true << true;
+    QTest::newRow("handed over, a file only where the text cleaned reaches") << false << false;
+    QTest::newRow("named at start-up, a file only where the text cleaned reaches") << true << false;
+}
+
+// `vornu-viewer sublink/../dotdot.vornu`, where "sublink" reaches "/x/deep/sub", opens
+// "/x/deep/dotdot.vornu", as a shell's `cat` has it, never "dotdot.vornu" beside the link.
+void SecondLaunchTest::dotDotGoesUpFromTheFolderALinkReaches() {
+    QFETCH(bool, atStartUp);
+    QFETCH(bool, reached);
+    RuntimeFolder runtime;
+    const QTemporaryDir temporary;
+    const QDir root(temporary.path());
+    QVERIFY(root.mkpath(QStringLiteral("x/deep/sub")) && root.mkpath(QStringLiteral("home")));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("x/deep/sub")),
+                        root.filePath(QStringLiteral("home/sublink"))));
+    writeBytes(root.filePath(QStringLiteral("home/dotdot.vornu")), soundingFileBytes("Home"));
+    if (reached)
+        writeBytes(root.filePath(QStringLiteral("x/deep/dotdot.vornu")), soundingFileBytes("Deep"));
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString argument = QStringLiteral("sublink/../dotdot.vornu");
+
+    std::unique_ptr<RunningProgram> running;
+    if (atStartUp) {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(home));
+        QStringList documents;
+        for (const std::string& path :
+             launcharguments::documents({"vornu-viewer", argument.toStdString()}))
+            documents << QString::fromStdString(path);
+        QVERIFY(QDir::setCurrent(before));
+        running = std::make_unique<RunningProgram>(documents);
+        application().start(running->program.ownDocuments());
+    } else {
+        running = std::make_unique<RunningProgram>();
+        Launch launch({argument}, home);
+        QCOMPARE(launch.exitStatus(), 0);
+        QCOMPARE(running->takenDocuments().size(), 1);
+    }
+
+    QCOMPARE(projectsShown(), reached ? QStringList{"Deep"} : QStringList());
+}
+
+void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder_data() {
+    QTest::addColumn<RuntimeFolderKind>("kind");
+    QTest::newRow("XDG_RUNTIME_DIR names no folder") << RuntimeFolderKind::Missing;
+    QTest::newRow("XDG_RUNTIME_DIR is another user's") << RuntimeFolderKind::AnotherUsers;
+    QTest::newRow("a runtime folder of 79 characters") << RuntimeFolderKind::LongPath;
+}
+
+// Wherever XDG_RUNTIME_DIR points, a launch finds the running program: a runtime folder that is
+// missing or another user's gives way to the user's own in the temporary folder, and a long one
+// serves as long as the hand-over's address fits a socket's name.
+void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder() {
+    QFETCH(RuntimeFolderKind, kind);
+    const QTemporaryDir temporary;
+    const QDir base(temporary.path());
+    QVERIFY(base.mkdir(QStringLiteral("tmp")));
+    QString named;
+    QString expectedFolder = base.filePath(QStringLiteral("tmp/runtime-%1").arg(getuid()));
+    switch (kind) {
+    case RuntimeFolderKind::Missing:
+        named = base.filePath(QStringLiteral("missing"));
+        break;
+    case RuntimeFolderKind::AnotherUsers:
+        named = base.filePath(QStringLiteral("another"));
+        QVERIFY(::mkdir(QFile::encodeName(named).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(named).constData(), getuid() + 1, getgid()) == 0);
+        break;
+    case RuntimeFolderKind::LongPath:
+        named = base.filePath(QStringLiteral("r"));
+        named += QString(79 - named.size(), u'r');
+        QCOMPARE(named.size(), 79);
+        QVERIFY(::mkdir(QFile::encodeName(named).constData(), 0700) == 0);
+        expectedFolder = named;
+        break;
+    }
+    const Variable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(named));
+    const Variable temporaryFolder("TMPDIR", QFile::encodeName(base.filePath("tmp")));
+    // The display is part of the address's name: one of a known length.
+    const Variable wayland("WAYLAND_DISPLAY", QByteArray());
+    const Variable display("DISPLAY", ":4");
+
+    RunningProgram running;
+    QCOMPARE(QFileInfo(handOverAddressOfTest()).path(), expectedFolder);
+    const QString path = soundingFile(running.seams);
+    Launch launch({path});
+    QCOMPARE(launch.exitStatus(), 0);
+    QCOMPARE(running.takenDocuments(), QStringList{path});
+    QCOMPARE(projectsShown(), QStringList{"North side"});
+}
+
+// A shell can stay in a folder that has been removed since: a relative path it names then names
+// nothing, and the launch hands over its other files all the same, to the program that holds
+// their edits.
+void SecondLaunchTest::aLaunchFromARemovedFolderHandsOverItsAbsoluteFiles() {
+    RuntimeFolder runtime;
+    RunningProgram running;
+    const QString path = soundingFile(running.seams);
+    SoundingWindow* first = openWithAnEdit(path);
+    QVERIFY(first);
+    const QTemporaryDir temporary;
+    const QString removed = QDir(temporary.path()).filePath(QStringLiteral("removed"));
+    QVERIFY(QDir().mkdir(removed));
+
+    Launch launch(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral(R"(cd "$1" && rmdir "$1" && exec "$0" "$2" "$3")"),
+                   QStringLiteral(VORNU_VIEWER_PROGRAM), removed, QStringLiteral("7011_3_13.vornu"),
+                   path},
+                  temporary.path());
+    QCOMPARE(launch.exitStatus(), 0);
+    QVERIFY(!QFileInfo::exists(removed));
+    QCOMPARE(running.takenDocuments(), QStringList{path});
+    SoundingWindow* second = theOtherWindow(first);
+    QVERIFY(second);
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QVERIFY(second->isWindowModified());
 }
 
 // The test runs inside the program's own application object, as the program does.

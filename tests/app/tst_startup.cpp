@@ -89,7 +89,7 @@ void StartupTest::theSameFileTwiceGivesTwoWindows() {
 
     QVERIFY(first && second && first != second);
     QCOMPARE(openSoundingWindows().size(), 2);
-    QVERIFY(first->oKairaus() != second->oKairaus()); // each holds a record of its own
+    QCOMPARE(first->oKairaus(), second->oKairaus()); // two windows on one file are one document
 }
 
 void StartupTest::aFileOpenEventHandsOverItsFile() {

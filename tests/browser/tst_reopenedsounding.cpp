@@ -1,3 +1,4 @@
+#include "../sounding/soundingwindows.h"
 #include "app/opendocument.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
@@ -8,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QTest>
+
+#include <tuple>
 
 #include <unistd.h>
 
@@ -72,6 +76,42 @@ void typeInto(SoundingWindow& window, HeaderLine headerLine, const QString& text
     QTest::keyClicks(window.headerField(headerLine), text);
 }
 
+// The roads by which a window is opened on a sounding file.
+enum class Road { DoubleClick, Open, Launch };
+
+// Opens a window on the file at `path`, the list listing the data folder again first (as Refresh,
+// Read, Browse or Delete do) when the road goes through the list, so that each list window is
+// opened from a record of its own.
+SoundingWindow* openBy(Road road, OpenedBrowser& opened, const QString& path) {
+    if (road == Road::Launch)
+        return openDocument(path);
+    relist(opened, Relist::Refresh);
+    return openFromTheList(opened, QFileInfo(path).fileName(), road == Road::Open);
+}
+
+// The soil type's entry that the tests choose; the fixture's rows show others.
+constexpr int soilEntryChosen = 3;
+
+// Chooses a soil type for the first depth row.
+void chooseSoilOfTheFirstRow(SoundingWindow& window) {
+    window.syvyysPopup()->setCurrentIndex(1);
+    window.maalajiPopup()->setCurrentIndex(soilEntryChosen);
+}
+
+// Types a free text for the first depth row; it is stored when its timer fires or at Save.
+void typeFreeTextOfTheFirstRow(SoundingWindow& window, const QString& text) {
+    window.syvyysPopup()->setCurrentIndex(1);
+    QTest::keyClicks(window.syvyysText(), text);
+}
+
+// The sounding as its file at `path` holds it now.
+Kairaus readBack(const QString& path) {
+    Kairaus record;
+    record.localFile = path;
+    record.getFileLocal();
+    return record;
+}
+
 // The names, besides the list's own, that one sounding file is given.
 enum class Naming { LinkedFolder, LinkedFile, HardLink, DotDot, Relative };
 
@@ -123,6 +163,7 @@ private:
 
 Q_DECLARE_METATYPE(Relist)
 Q_DECLARE_METATYPE(Naming)
+Q_DECLARE_METATYPE(Road)
 
 // While one window holds a sounding with edits not saved yet, a second window opened on its file
 // shows those edits, so neither window's Save can replace the other's without them.
@@ -132,7 +173,10 @@ class ReopenedSoundingTest : public QObject {
 private Q_SLOTS:
     void relistedPointOpensWithTheUnsavedEdits_data();
     void relistedPointOpensWithTheUnsavedEdits();
-    void relistedPointWithoutEditsOpensOnTheListedRecord();
+    void relistedPointWithoutEditsOpensOnTheOpenWindowsRecord();
+    void twoWindowsOnOneFileAreOneDocument_data();
+    void twoWindowsOnOneFileAreOneDocument();
+    void aCleanRecordIsReadAgainWhenItsFileChangedBeforeTheNextWindow();
     void closedWindowLeavesItsEditsBehind();
     void documentAndListWindowShareTheEdits_data();
     void documentAndListWindowShareTheEdits();
@@ -181,7 +225,7 @@ void ReopenedSoundingTest::relistedPointOpensWithTheUnsavedEdits() {
     QVERIFY(opened.seams.messages.shown.isEmpty());
 }
 
-void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheListedRecord() {
+void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheOpenWindowsRecord() {
     OpenedBrowser opened;
     listPointThree(opened);
     SoundingWindow* first = opened.openSoundingWindow(1);
@@ -190,8 +234,82 @@ void ReopenedSoundingTest::relistedPointWithoutEditsOpensOnTheListedRecord() {
     relist(opened, Relist::Refresh);
     SoundingWindow* second = opened.openSoundingWindow(1);
     QVERIFY(second);
-    QCOMPARE(second->oKairaus(), opened.rows().rowTag(1));
-    QVERIFY(second->oKairaus() != first->oKairaus());
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    // The list keeps the record it made.
+    QVERIFY(opened.rows().rowTag(1) != first->oKairaus());
+}
+
+void ReopenedSoundingTest::twoWindowsOnOneFileAreOneDocument_data() {
+    QTest::addColumn<Road>("firstRoad");
+    QTest::addColumn<Road>("secondRoad");
+    QTest::addColumn<bool>("firstSavesFirst");
+    const std::initializer_list<std::tuple<const char*, Road, Road>> roads = {
+        {"double-click twice", Road::DoubleClick, Road::DoubleClick},
+        {"Open twice", Road::Open, Road::Open},
+        {"a launch twice", Road::Launch, Road::Launch},
+        {"double-click, then a launch", Road::DoubleClick, Road::Launch},
+        {"a launch, then Open", Road::Launch, Road::Open},
+    };
+    for (const auto& [name, firstRoad, secondRoad] : roads) {
+        QTest::addRow("%s, the first window saves first", name) << firstRoad << secondRoad << true;
+        QTest::addRow("%s, the second window saves first", name)
+            << firstRoad << secondRoad << false;
+    }
+}
+
+// Two windows opened on one file, neither holding edits then, hold one record: a soil type chosen
+// in one and a free text typed in the other both reach the file, whichever window saves last, and
+// both windows show both.
+void ReopenedSoundingTest::twoWindowsOnOneFileAreOneDocument() {
+    QFETCH(Road, firstRoad);
+    QFETCH(Road, secondRoad);
+    QFETCH(bool, firstSavesFirst);
+    OpenedBrowser opened;
+    // A sounding whose depth list lists its first row.
+    const QString path = opened.addSounding("4021_17_a.vornu", fieldworkSounding(2));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = openBy(firstRoad, opened, path);
+    QVERIFY(first);
+    QVERIFY(!first->isWindowModified());
+    SoundingWindow* second = openBy(secondRoad, opened, path);
+    QVERIFY(second && second != first);
+    QVERIFY(!second->isWindowModified());
+
+    chooseSoilOfTheFirstRow(*first);
+    const qint64 chosenSoil = first->oKairaus()->idata2.value(0);
+    QVERIFY(chosenSoil != readBack(path).idata2.value(0));
+    typeFreeTextOfTheFirstRow(*second, QStringLiteral("kivinen"));
+    save(firstSavesFirst ? *first : *second);
+    save(firstSavesFirst ? *second : *first);
+
+    const Kairaus saved = readBack(path);
+    QCOMPARE(saved.idata2.value(0), chosenSoil);
+    QCOMPARE(saved.tx.value(0), QStringLiteral("kivinen"));
+    for (SoundingWindow* window : {first, second}) {
+        window->Event_Activate(); // the user turns to the window
+        QVERIFY(!window->isWindowModified());
+        window->syvyysPopup()->setCurrentIndex(1);
+        QCOMPARE(window->maalajiPopup()->currentIndex(), soilEntryChosen);
+        QCOMPARE(window->syvyysText()->text(), QStringLiteral("kivinen"));
+    }
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+// A window opened on a file that another window holds without edits shows the file as it is now:
+// a change made to it since is read into the one record, which both windows then show.
+void ReopenedSoundingTest::aCleanRecordIsReadAgainWhenItsFileChangedBeforeTheNextWindow() {
+    OpenedBrowser opened;
+    const QString path = listPointThree(opened);
+    SoundingWindow* first = openDocument(path);
+    QVERIFY(first);
+    writeBytes(path, soundingFile("Ratapiha, north", "12", "3"));
+
+    SoundingWindow* second = openDocument(path);
+    QVERIFY(second && second != first);
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QCOMPARE(second->headerField(HeaderLine::Project)->text(), QStringLiteral("Ratapiha, north"));
+    first->Event_Activate();
+    QCOMPARE(first->headerField(HeaderLine::Project)->text(), QStringLiteral("Ratapiha, north"));
 }
 
 void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// A path made absolute as the file system reads it, not as its text reads. "a/link/../b" is the
+// "b" beside the folder that "link" reaches, as a shell's `cat a/link/../b` has it, which need not
+// be "a/b". So the part of a path up to its last "." or ".." is the folder the file system reaches
+// there (links followed), and the rest is kept as it is written; a path with neither is only made
+// absolute. Where the file system reaches no folder there, the path is kept as written, made
+// absolute, so that it names nothing, as it names nothing to the file system.
+//
+// Plain C++, without Qt: a launch resolves its documents before it loads the toolkit.
+namespace absolutepath {
+
+// `path` made absolute against the working folder; none for a relative path when the working
+// folder is gone.
+std::optional<std::string> of(const std::string& path);
+
+} // namespace absolutepath
