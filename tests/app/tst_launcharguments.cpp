@@ -21,6 +21,10 @@ QStringList documents(const QStringList& arguments) {
     return found;
 }
 
+bool createEmptyFile(const QString& path) {
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
 } // namespace
 
 // A launch's documents are what its command line names after the toolkit's own options, each
@@ -97,9 +101,7 @@ void LaunchArgumentsTest::aPathIsMadeAbsoluteAgainstTheLaunchingFolder() {
 void LaunchArgumentsTest::aPathToTheLaunchsOwnDescriptorNamesWhatItReaches() {
     const QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath(QStringLiteral("7011_3_12.vornu"));
-    QFile created(file);
-    QVERIFY(created.open(QIODevice::WriteOnly));
-    created.close();
+    QVERIFY(createEmptyFile(file));
     const int opened = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(opened >= 0);
     int pipe[2];
@@ -130,9 +132,7 @@ void LaunchArgumentsTest::theLaunchsStandardInputNamesTheFileItReads() {
     QFETCH(QString, argument);
     const QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath(QStringLiteral("7011_3_12.vornu"));
-    QFile created(file);
-    QVERIFY(created.open(QIODevice::WriteOnly));
-    created.close();
+    QVERIFY(createEmptyFile(file));
     const int opened = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(opened >= 0);
     const int standardInput = ::dup(0);
@@ -175,10 +175,8 @@ void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches() {
     QVERIFY(folder.mkpath(QStringLiteral("deep/sub")));
     QVERIFY(QFile::link(folder.filePath(QStringLiteral("deep/sub")),
                         folder.filePath(QStringLiteral("linked"))));
-    for (const char* file : {"x.vornu", "deep/x.vornu", "deep/sub/x.vornu"}) {
-        QFile created(folder.filePath(QString::fromLatin1(file)));
-        QVERIFY(created.open(QIODevice::WriteOnly));
-    }
+    for (const char* file : {"x.vornu", "deep/x.vornu", "deep/sub/x.vornu"})
+        QVERIFY(createEmptyFile(folder.filePath(QString::fromLatin1(file))));
 
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(launching));
