@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 // How long a test waits for what a launch or a program does; only one that hangs takes this long.
 constexpr int patience = 120000; // ms
 
@@ -66,3 +70,22 @@ public:
 private:
     QTemporaryDir home;
 };
+
+// The inode of the file at `path`; none when there is none.
+inline std::optional<ino_t> inodeOf(const QString& path) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return std::nullopt;
+    return file.st_ino;
+}
+
+// The number of the system call that a process or thread waits in, given its folder in /proc
+// ("/proc/123", "/proc/self/task/456"); none while it runs or once it has ended.
+inline std::optional<long> systemCallWaitedIn(const QString& task) {
+    QFile call(task + QStringLiteral("/syscall"));
+    if (!call.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool isNumber = false;
+    const long number = call.readAll().split(' ').value(0).trimmed().toLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}

@@ -5,6 +5,7 @@
 #include "testseams.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 
 #include <csignal>
 #include <optional>
+
+#include <sys/syscall.h>
 
 namespace {
 
@@ -43,6 +46,18 @@ qint64 runningProgram(ProgramAgents& agents, const Launch& first) {
     return agents.waitForProgram(program) ? program : -1;
 }
 
+// Whether a launch waits for the running program's answer: it has sent its documents and waits in
+// poll(), as it waits nowhere else before it starts a program of its own.
+bool waitsForTheAnswer(const Launch& launch) {
+    const std::optional<long> call =
+        systemCallWaitedIn(QStringLiteral("/proc/%1").arg(launch.processId()));
+#ifdef SYS_poll
+    if (call == SYS_poll)
+        return true;
+#endif
+    return call == SYS_ppoll;
+}
+
 // What a launch names that opens nothing.
 enum class OpensNothing { Folder, MissingFile, FileTooLarge };
 
@@ -62,10 +77,13 @@ class RealProgramsTest : public QObject {
 
 private Q_SLOTS:
     void theRunningProgramTakesTheFileWithItsUnsavedEdits();
+    void filesWithNonAsciiNamesOpen_data();
+    void filesWithNonAsciiNamesOpen();
     void aPathThatOpensNothingIsTakenAtOnceAndReported_data();
     void aPathThatOpensNothingIsTakenAtOnceAndReported();
     void launchesAtOneMomentMakeOneProgram_data();
     void launchesAtOneMomentMakeOneProgram();
+    void aProgramBusyForTwoSecondsTakesTheFile();
 };
 
 void RealProgramsTest::theRunningProgramTakesTheFileWithItsUnsavedEdits() {
@@ -98,6 +116,34 @@ void RealProgramsTest::theRunningProgramTakesTheFileWithItsUnsavedEdits() {
     QCOMPARE(messagesIn(saved), QStringList());
     QCOMPARE(readBytes(path),
              soundingFileBytes("North side").replace("\r\n5\r\n\r\n", "\r\n5\r\nLiisa\r\n"));
+    QCOMPARE(agents.programs(), QList<qint64>{program});
+}
+
+void RealProgramsTest::filesWithNonAsciiNamesOpen_data() {
+    QTest::addColumn<bool>("atTheFirstStart"); // false: handed to the running program
+    QTest::newRow("named at the first start") << true;
+    QTest::newRow("handed to the running program") << false;
+}
+
+// A file manager names files by their names in UTF-8, whether or not a program runs.
+void RealProgramsTest::filesWithNonAsciiNamesOpen() {
+    QFETCH(bool, atTheFirstStart);
+    RuntimeFolder runtime;
+    ProgramAgents agents;
+    const QTemporaryDir folder;
+    const QStringList files{soundingFileIn(folder, QStringLiteral("K\u00e4rki 12.vornu")),
+                            soundingFileIn(folder, QStringLiteral("\u00c5\u00c4\u00d6.vornu"))};
+
+    Launch first(atTheFirstStart ? files : QStringList(), QDir::tempPath(), agents.environment());
+    const qint64 program = runningProgram(agents, first);
+    QVERIFY(program > 0);
+    if (!atTheFirstStart) {
+        Launch second(files, QDir::tempPath(), agents.environment());
+        QCOMPARE(second.exitStatus(), 0);
+    }
+    const QJsonObject opened = withWindows(agents, program, files.size());
+    QCOMPARE(filesIn(opened), files);
+    QCOMPARE(messagesIn(opened), QStringList());
     QCOMPARE(agents.programs(), QList<qint64>{program});
 }
 
@@ -198,6 +244,48 @@ void RealProgramsTest::launchesAtOneMomentMakeOneProgram() {
     QCOMPARE(agents.programs().size() - alreadyRunning, 1);
     if (frozen)
         ::kill(pid_t(frozen->processId()), SIGCONT);
+}
+
+// A program busy for two seconds (stopped, then continued) answers a launch well within the five
+// seconds that the launch waits: the file opens there and no second program starts.
+void RealProgramsTest::aProgramBusyForTwoSecondsTakesTheFile() {
+    RuntimeFolder runtime;
+    ProgramAgents agents;
+    const QTemporaryDir folder;
+    const QString path = soundingFileIn(folder, QStringLiteral("7011_3_12.vornu"));
+    Launch first({}, QDir::tempPath(), agents.environment());
+    const qint64 program = runningProgram(agents, first);
+    QVERIFY(program > 0);
+    const std::optional<ino_t> name = inodeOf(handOverAddressOfTest());
+    QVERIFY(name);
+
+    // When the launch gave up and took the name, counted from before it started.
+    QElapsedTimer sinceTheLaunch;
+    std::optional<qint64> gaveUpAfter;
+    const auto nameTaken = [&] {
+        if (!gaveUpAfter && inodeOf(handOverAddressOfTest()) != name)
+            gaveUpAfter = sinceTheLaunch.elapsed();
+        return gaveUpAfter.has_value();
+    };
+    QVERIFY(::kill(pid_t(program), SIGSTOP) == 0);
+    sinceTheLaunch.start();
+    Launch launch({path}, QDir::tempPath(), agents.environment());
+    // The two seconds count from when the launch has handed its file over and waits.
+    QVERIFY(QTest::qWaitFor([&] { return nameTaken() || waitsForTheAnswer(launch); }, patience));
+    QTest::qWait(2000);
+    QVERIFY(::kill(pid_t(program), SIGCONT) == 0);
+    QVERIFY(QTest::qWaitFor([&] { return nameTaken() || launch.hasEnded(); }, patience));
+
+    // A launch that gave up within five seconds of its start waited less than five seconds; one
+    // that gave up later may have waited its five seconds on a machine too busy to answer sooner.
+    if (gaveUpAfter >= 5000)
+        QSKIP("The machine was too busy for the program to answer within the launch's wait");
+    QVERIFY2(!gaveUpAfter,
+             qPrintable(QStringLiteral("The launch gave up on the busy program within %1 ms")
+                            .arg(gaveUpAfter.value_or(0))));
+    QCOMPARE(launch.exitStatus(), 0);
+    QCOMPARE(filesIn(withWindows(agents, program, 1)), QStringList{path});
+    QCOMPARE(agents.programs(), QList<qint64>{program});
 }
 
 QTEST_MAIN(RealProgramsTest)

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -74,12 +76,18 @@ public:
     FileOpenings(const FileOpenings&) = delete;
     FileOpenings& operator=(const FileOpenings&) = delete;
 
-    bool waitForOpening() const {
-        pollfd watched{descriptor, POLLIN, 0};
-        return poll(&watched, 1, patience) == 1;
-    }
+    bool waitForOpening() const { return openingWithin(patience); }
+
+    // Whether the file has been opened since the watch began; an opening is seen as soon as the
+    // open() that made it returns.
+    bool anyOpening() const { return openingWithin(0); }
 
 private:
+    bool openingWithin(int wait) const {
+        pollfd watched{descriptor, POLLIN, 0};
+        return poll(&watched, 1, wait) == 1;
+    }
+
     int descriptor;
 };
 
@@ -159,14 +167,6 @@ LaunchName launchName(Naming naming, const QString& path, const QString& elsewhe
     return {QDir::tempPath(), path, path};
 }
 
-// The inode of the file at `path`; none when there is none.
-std::optional<ino_t> inodeOf(const QString& path) {
-    struct stat file {};
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
-        return std::nullopt;
-    return file.st_ino;
-}
-
 // Waits, this program's event loop standing still, until the hand-over name is no longer the
 // socket `inode`: another program has taken it.
 bool nameChangesHandsWithoutEvents(ino_t inode) {
@@ -180,14 +180,96 @@ bool nameChangesHandsWithoutEvents(ino_t inode) {
 }
 
 // What a launch names beside a file that the running program holds.
-enum class Beside { EmptyArguments, ToolkitOptions, PathsBeyondOneMessage };
+enum class Beside {
+    EmptyArguments,
+    ToolkitOptions,
+    PathsBeyondOneMessage,
+    PathsToTheLimit,
+    PathsOneByteBeyondTheLimit,
+    ManyShortPaths
+};
+
+// A folder that does not exist, so deep that a few hundred paths in it fill a message.
+QString deepMissingFolder() {
+    return QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
+}
+
+// The bytes that `paths` take in a message: each one in UTF-8 and its closing NUL.
+std::size_t messageBytes(const QStringList& paths) {
+    std::size_t bytes = 0;
+    for (const QString& path : paths)
+        bytes += std::size_t(path.toUtf8().size()) + 1;
+    return bytes;
+}
+
+// Puts paths of files that do not exist before `documents` until all of them take exactly `bytes`
+// in a message; the last one put takes what is left.
+void fillTo(QStringList& documents, std::size_t bytes) {
+    const QString folder = deepMissingFolder() + QLatin1Char('/');
+    for (int file = 0; messageBytes(documents) < bytes; ++file) {
+        const std::size_t left = bytes - messageBytes(documents);
+        QString next = folder + QStringLiteral("%1.vornu").arg(file);
+        if (left < 2 * messageBytes({next}))
+            next = folder + QString(qsizetype(left - messageBytes({folder})), u'x');
+        documents.prepend(next);
+    }
+}
 
 // Kinds of path that name something other than a regular file.
-enum class NotAFile { FifoWithoutWriter, Folder, Device, Socket };
+enum class NotAFile { FifoWithoutWriter, FifoWithAWaitingWriter, Folder, Device, Socket };
 
-// A path of one of those kinds, made for the test. A FIFO is opened for writing after a long wait
-// if a reader is still waiting for a writer then, so that a program stuck there goes on and the
-// test fails instead of hanging.
+// Whether the thread `thread` of this process waits in open().
+bool waitsInOpen(pid_t thread) {
+    const std::optional<long> call =
+        systemCallWaitedIn(QStringLiteral("/proc/self/task/%1").arg(thread));
+#ifdef SYS_open
+    if (call == SYS_open)
+        return true;
+#endif
+    return call == SYS_openat;
+}
+
+// A writer that waits in open() for a reader of the FIFO at `path`, as a program that writes into a
+// FIFO does; whoever opens the FIFO for reading releases it. At the end it is released if it still
+// waits.
+class WaitingWriter {
+public:
+    explicit WaitingWriter(const QString& path)
+        : name(QFile::encodeName(path))
+        , openings(path) {
+        writer = std::thread([this] {
+            thread = gettid();
+            const int descriptor = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+            released = true;
+            if (descriptor >= 0)
+                ::close(descriptor);
+        });
+        QVERIFY(QTest::qWaitFor([this] { return thread != 0 && waitsInOpen(thread); }, patience));
+    }
+    ~WaitingWriter() {
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    WaitingWriter(const WaitingWriter&) = delete;
+    WaitingWriter& operator=(const WaitingWriter&) = delete;
+
+    // Whether the writer still waits: no one has opened the FIFO (an opening is seen at once, the
+    // writer that it released may go on only later).
+    bool stillWaits() const { return !openings.anyOpening() && !released; }
+
+private:
+    const QByteArray name;
+    const FileOpenings openings;
+    std::atomic<pid_t> thread = 0;
+    std::atomic<bool> released = false;
+    std::thread writer;
+};
+
+// A path of one of those kinds, made for the test. A FIFO without a writer is opened for writing
+// after a long wait if a reader is still waiting for a writer then, so that a program stuck there
+// goes on and the test fails instead of hanging.
 class NotAFilePath {
 public:
     NotAFilePath(NotAFile kind, const QString& inFolder)
@@ -197,6 +279,10 @@ public:
         case NotAFile::FifoWithoutWriter:
             QVERIFY(::mkfifo(name.constData(), 0600) == 0);
             writer.emplace(path, 60s);
+            break;
+        case NotAFile::FifoWithAWaitingWriter:
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+            waitingWriter.emplace(path);
             break;
         case NotAFile::Folder:
             QVERIFY(QDir().mkdir(path));
@@ -222,11 +308,15 @@ public:
     NotAFilePath(const NotAFilePath&) = delete;
     NotAFilePath& operator=(const NotAFilePath&) = delete;
 
+    // Whether the FIFO's writer, when it has one, still waits for a reader.
+    bool writerStillWaits() const { return !waitingWriter || waitingWriter->stillWaits(); }
+
     const QString path;
 
 private:
     int socket = -1;
     std::optional<DeadlineWriter> writer;
+    std::optional<WaitingWriter> waitingWriter;
 };
 
 // Sets an environment variable of this process and the programs it starts, or unsets it when
@@ -470,6 +560,7 @@ void SecondLaunchTest::aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp_dat
     QTest::addColumn<bool>("atStartUp"); // false: handed over by a later launch
     for (const auto& [kind, name] :
          {std::pair{NotAFile::FifoWithoutWriter, "a FIFO with no writer"},
+          std::pair{NotAFile::FifoWithAWaitingWriter, "a FIFO with a writer waiting in open()"},
           std::pair{NotAFile::Folder, "a folder"}, std::pair{NotAFile::Device, "/dev/zero"},
           std::pair{NotAFile::Socket, "a socket"}}) {
         QTest::addRow("%s, handed over", name) << kind << false;
@@ -502,17 +593,26 @@ void SecondLaunchTest::aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp() {
     QCOMPARE(running->takenDocuments(), QStringList());
     QCOMPARE(running->seams.messages.shown, QStringList{"Error accessing file"});
     QCOMPARE(openSoundingWindows().size(), 0);
+    // Nothing opened the path: a writer waiting for a reader of the FIFO was not let go.
+    QVERIFY2(notAFile.writerStillWaits(), "the FIFO was opened: its writer was let go");
 }
 
 void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram_data() {
     QTest::addColumn<Beside>("beside");
-    QTest::newRow("empty arguments beside the file") << Beside::EmptyArguments;
-    QTest::newRow("the toolkit's options beside the file") << Beside::ToolkitOptions;
-    QTest::newRow("more paths than one message carries") << Beside::PathsBeyondOneMessage;
+    QTest::addColumn<int>("messages"); // that carry the documents
+    QTest::newRow("empty arguments beside the file") << Beside::EmptyArguments << 1;
+    QTest::newRow("the toolkit's options beside the file") << Beside::ToolkitOptions << 1;
+    QTest::newRow("more paths than one message carries") << Beside::PathsBeyondOneMessage << 2;
+    QTest::newRow("paths that fill one message to its limit") << Beside::PathsToTheLimit << 1;
+    QTest::newRow("paths one byte beyond one message's limit")
+        << Beside::PathsOneByteBeyondTheLimit << 2;
+    QTest::newRow("20,000 short paths, their NULs beyond one message") << Beside::ManyShortPaths
+                                                                      << 2;
 }
 
 void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     QFETCH(Beside, beside);
+    QFETCH(int, messages);
     RuntimeFolder runtime;
     RunningProgram running;
     const QString path = soundingFile(running.seams);
@@ -532,11 +632,30 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
         break;
     case Beside::PathsBeyondOneMessage: {
         // Paths of files that do not exist, long enough together to need a second message.
-        const QString deepFolder =
-            QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
+        const QString deepFolder = deepMissingFolder();
         for (int file = 0;
              std::size_t(documents.join(QChar::Null).size()) <= handover::pathsLimit; ++file)
             documents.prepend(deepFolder + QStringLiteral("/%1.vornu").arg(file));
+        arguments = documents;
+        break;
+    }
+    case Beside::PathsToTheLimit:
+        fillTo(documents, handover::pathsLimit);
+        arguments = documents;
+        break;
+    case Beside::PathsOneByteBeyondTheLimit:
+        fillTo(documents, handover::pathsLimit + 1);
+        arguments = documents;
+        break;
+    case Beside::ManyShortPaths: {
+        // Paths of 59 bytes, of files that do not exist: counted without their NULs, more of them
+        // would seem to fit into one message than do.
+        const QString folder = QDir::tempPath() + QStringLiteral("/vornu-missing/");
+        const int digits = 59 - int(messageBytes({folder + QStringLiteral(".vornu")}) - 1);
+        QVERIFY(digits >= 5);
+        for (int file = 0; file < 20000; ++file)
+            documents.prepend(folder +
+                              QStringLiteral("%1.vornu").arg(file, digits, 10, QLatin1Char('0')));
         arguments = documents;
         break;
     }
@@ -544,8 +663,8 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     Launch launch(arguments);
     QCOMPARE(launch.exitStatus(), 0);
 
-    QStringList taken = running.takenDocuments();
-    if (beside == Beside::PathsBeyondOneMessage)
+    QStringList taken;
+    for (int message = 0; message < messages; ++message)
         taken += running.takenDocuments();
     QCOMPARE(taken, documents);
     SoundingWindow* second = theOtherWindow(first);

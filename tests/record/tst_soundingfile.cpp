@@ -89,6 +89,7 @@ private Q_SLOTS:
     void failedReadClearsTheRecord_data();
     void failedReadClearsTheRecord();
     void readFailingOnAnUnchangedFileLeavesNothingRead();
+    void everyReadGivesItsFileBack();
     void failedWriteLeavesTheOldFileWhole();
     void oversizedInputIsNotRead_data();
     void oversizedInputIsNotRead();
@@ -377,6 +378,18 @@ void SoundingFileTest::readFailingOnAnUnchangedFileLeavesNothingRead() {
     QVERIFY(!record->getFileLocalUnlessEdited());
     QVERIFY(record->hasUnsavedEdits()); // nor read again over the edit
     QCOMPARE(record->rowCount(), 0);
+}
+
+// A read closes the file it opened: a process that may hold only a few files open reads a
+// sounding more often than it may hold files at all, and every read succeeds.
+void SoundingFileTest::everyReadGivesItsFileBack() {
+    const KairausPtr record =
+        readRecord(QStringLiteral("often.vornu"), header() + lines({dataLine(), "1,3"}));
+    const OpenFileLimit limit(4);
+    for (rlim_t read = 0; read <= limit.files(); ++read)
+        QVERIFY2(record->getFileLocal(), qPrintable(QStringLiteral("read %1").arg(read)));
+    QCOMPARE(record->rowCount(), 1);
+    QCOMPARE(seams->messages.shown, QStringList());
 }
 
 void SoundingFileTest::failedWriteLeavesTheOldFileWhole() {
