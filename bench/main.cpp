@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <malloc.h>
 #include <regex>
 #include <string>
 
@@ -63,6 +64,14 @@ bool filterTakes(std::initializer_list<const char*> figures) {
 }
 
 int main(int argc, char** argv) {
+    // glibc raises its mmap threshold to the size of each mapped block freed (up to 32 MiB), and
+    // its trim threshold to twice that, so whether a benchmark's large blocks are mapped afresh,
+    // reused or handed back to the system between runs would depend on the benchmarks run before
+    // it. Fixed where that raising ends, every benchmark takes its memory from the same kind of
+    // heap, run alone or in the whole suite.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+
     // The chart and window benchmarks paint: a widget application, off screen unless told
     // otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

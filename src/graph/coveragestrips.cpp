@@ -84,10 +84,13 @@ CoverageStrips::Span CoverageStrips::Span::operator&(const Span& other) const {
     return {larger(from, other.from), smaller(to, other.to)};
 }
 
-CoverageStrips::CoverageStrips(const std::vector<Footprint>& all, const QRect& picture)
+CoverageStrips::CoverageStrips(const std::vector<Footprint>& all, const QRect& picture,
+                               std::vector<uchar>& kept)
     : footprints(all)
     , area(picture)
-    , shares(std::size_t(picture.width()) * std::size_t(picture.height()), 0) {}
+    , shares(kept) {
+    shares.assign(std::size_t(picture.width()) * std::size_t(picture.height()), 0);
+}
 
 void CoverageStrips::paint(QImage& picture, QRgb ink) {
     fill();

@@ -23,7 +23,10 @@ namespace chart {
 //   only the disc at one end of theirs reaches, as at a peak's tip, exactly.
 class CoverageStrips {
 public:
-    CoverageStrips(const std::vector<Footprint>& footprints, const QRect& area);
+    // `shares` is where the shares are worked out, one per pixel of the area: its memory is
+    // kept by the caller from one use to the next.
+    CoverageStrips(const std::vector<Footprint>& footprints, const QRect& area,
+                   std::vector<uchar>& shares);
 
     // Sets each pixel of `picture` (the area's size, Format_ARGB32_Premultiplied) to `ink`
     // (premultiplied) times its share, rounded as QPainter rounds a colour laid on through an
@@ -89,7 +92,7 @@ private:
 
     const std::vector<Footprint>& footprints;
     const QRect area;
-    std::vector<uchar> shares; // column by column
+    std::vector<uchar>& shares; // column by column
     // The column at hand: its footprints, where they cover its whole width (joined), and those
     // that reach into the row at hand.
     int column = 0;

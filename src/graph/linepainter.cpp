@@ -3,11 +3,23 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 namespace chart {
 
 namespace {
 
 constexpr double dotDiameter = 6;
+
+// A picture of `size` on pixels kept from one layer to the next on each thread, as many as the
+// largest layer's so far; valid until the next call.
+QImage keptPicture(QSize size) {
+    thread_local std::vector<QRgb> pixels;
+    pixels.resize(std::size_t(size.width()) * std::size_t(size.height()));
+    return QImage(reinterpret_cast<uchar*>(pixels.data()), size.width(), size.height(),
+                  qsizetype(size.width()) * qsizetype(sizeof(QRgb)),
+                  QImage::Format_ARGB32_Premultiplied);
+}
 
 } // namespace
 
@@ -33,7 +45,7 @@ void LinePainter::paint(QPainter& painter, const QBrush& brush) const {
     if (area.isEmpty())
         return;
     const QRectF place(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale);
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage layer = keptPicture(area.size());
     // A plain colour goes on with the coverage; a gradient through it afterwards.
     const bool plain = brush.style() == Qt::SolidPattern;
     coverage.paint(layer, area.topLeft(), plain ? qPremultiply(brush.color().rgba()) : 0xFF000000);

@@ -2,10 +2,34 @@
 
 #include "graph/coveragestrips.h"
 
+#include <utility>
+
 namespace chart {
 
+namespace {
+
+struct Kept {
+    std::vector<Footprint> footprints;
+    std::vector<uchar> shares;
+};
+
+Kept& kept() {
+    thread_local Kept memory;
+    return memory;
+}
+
+} // namespace
+
 StrokeCoverage::StrokeCoverage(double penRadius)
-    : radius(penRadius) {}
+    : radius(penRadius)
+    , footprints(std::exchange(kept().footprints, {})) {
+    footprints.clear();
+}
+
+StrokeCoverage::~StrokeCoverage() {
+    if (footprints.capacity() > kept().footprints.capacity())
+        kept().footprints = std::move(footprints);
+}
 
 void StrokeCoverage::addRun(const QPolygonF& points) {
     addRunFootprints(footprints, points, radius);
@@ -23,7 +47,7 @@ QRectF StrokeCoverage::bounds() const {
 }
 
 void StrokeCoverage::paint(QImage& picture, QPoint origin, QRgb ink) const {
-    CoverageStrips(footprints, QRect(origin, picture.size())).paint(picture, ink);
+    CoverageStrips(footprints, QRect(origin, picture.size()), kept().shares).paint(picture, ink);
 }
 
 } // namespace chart

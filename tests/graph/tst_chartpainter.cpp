@@ -648,6 +648,23 @@ private Q_SLOTS:
         QVERIFY(view != renderPart(recipe, 2900, 700));
     }
 
+    // A line's picture, shares and footprints are worked in memory kept from the layer painted
+    // before: nothing of that layer shows in the next.
+    void paintShowsNothingOfThePaintBefore_data() {
+        QTest::addColumn<int>("rowsBefore");
+        QTest::addColumn<double>("scaleBefore");
+        QTest::newRow("after a larger layer") << 5000 << 2.0;
+        QTest::newRow("after a smaller layer") << 40 << 1.0;
+    }
+    void paintShowsNothingOfThePaintBefore() {
+        QFETCH(int, rowsBefore);
+        QFETCH(double, scaleBefore);
+        const Recipe recipe = lineChart({20, 30, 25}, 1.0);
+        const QImage alone = render(recipe);
+        render(lineChart(jumpy(rowsBefore), scaleBefore));
+        QCOMPARE(render(recipe), alone);
+    }
+
     // No title, legend entry or label overlaps another, the plot, or leaves the chart; every
     // title keeps its words whole and its size.
     void textsStayWholeAndApart_data() {
