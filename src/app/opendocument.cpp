@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 

@@ -15,8 +15,7 @@ KairausPtr heldRecordOfFile(const QString& path) {
         if (!window || !window->isVisible())
             continue;
         const KairausPtr& record = window->oKairaus();
-        if (record && !record->localFile.isEmpty() &&
-            FileIdentity::of(record->localFile) == file)
+        if (record && !record->localFile.isEmpty() && FileIdentity::of(record->localFile) == file)
             return record;
     }
     return nullptr;

@@ -116,9 +116,8 @@ void HandOverNameTest::oneUserOnOneDesktopHasOneName() {
     const QString second = addressOn(other, runtime.path(), temporary.path());
     QVERIFY(first.startsWith(runtime.path() + QLatin1Char('/')));
     // Another user passes over a runtime folder that is not its own for one of its own.
-    const QString othersFolder = other.anotherUser
-                                     ? temporary.path() + QStringLiteral("/runtime-65534")
-                                     : runtime.path();
+    const QString othersFolder =
+        other.anotherUser ? temporary.path() + QStringLiteral("/runtime-65534") : runtime.path();
     QVERIFY2(second.startsWith(othersFolder + QLatin1Char('/')), qPrintable(second));
     QCOMPARE(first == second, sameName);
 }

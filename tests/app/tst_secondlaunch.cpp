@@ -319,34 +319,6 @@ private:
     std::optional<WaitingWriter> waitingWriter;
 };
 
-// Sets an environment variable of this process and the programs it starts, or unsets it when
-// `value` is null, while the object lives.
-class Variable {
-public:
-    Variable(const char* name_, const QByteArray& value)
-        : name(name_)
-        , previous(qgetenv(name_))
-        , hadPrevious(qEnvironmentVariableIsSet(name_)) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~Variable() {
-        if (hadPrevious)
-            qputenv(name, previous);
-        else
-            qunsetenv(name);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* name;
-    QByteArray previous;
-    bool hadPrevious;
-};
-
 // Runtime folders that the launches cannot all use as they are named.
 enum class RuntimeFolderKind { Missing, AnotherUsers, LongPath };
 
@@ -756,11 +728,11 @@ void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder() {
         expectedFolder = named;
         break;
     }
-    const Variable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(named));
-    const Variable temporaryFolder("TMPDIR", QFile::encodeName(base.filePath("tmp")));
+    const EnvironmentVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(named));
+    const EnvironmentVariable temporaryFolder("TMPDIR", QFile::encodeName(base.filePath("tmp")));
     // The display is part of the address's name: one of a known length.
-    const Variable wayland("WAYLAND_DISPLAY", QByteArray());
-    const Variable display("DISPLAY", ":4");
+    const EnvironmentVariable wayland("WAYLAND_DISPLAY", QByteArray());
+    const EnvironmentVariable display("DISPLAY", ":4");
 
     RunningProgram running;
     QCOMPARE(QFileInfo(handOverAddressOfTest()).path(), expectedFolder);

@@ -5,11 +5,11 @@
 #include "sounding/soundingwindow.h"
 #include "widgets/cmetrobutton.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QTest>
 
 #include <tuple>
