@@ -64,19 +64,28 @@ constexpr std::array ownDescriptorPaths = {
     OwnDescriptorPath{"/proc/self/", ""},      OwnDescriptorPath{"/proc/thread-self/", ""},
 };
 
-// `path` (absolute) as it means the same in every process.
-std::string meaningAnywhere(const std::string& path) {
+// `path` (absolute) as it names a file of this process's own folder "/proc/<this process>/";
+// none for a path that names nothing of this process's own. A ".." after one of the paths by
+// which a process names its own descriptors leads there ("/dev/fd/.." is that folder).
+std::optional<std::string> inOwnFolder(const std::string& path) {
+    const std::string ownFolder = "/proc/" + std::to_string(getpid()) + '/';
+    if (path.starts_with(ownFolder))
+        return path;
     for (const OwnDescriptorPath& own : ownDescriptorPaths) {
         const bool folder = own.path.ends_with('/');
-        if (folder ? !path.starts_with(own.path) : path != own.path)
-            continue;
-        char reached[PATH_MAX];
-        if (::realpath(path.c_str(), reached))
-            return reached;
-        return "/proc/" + std::to_string(getpid()) + '/' + std::string(own.inProcess) +
-               path.substr(own.path.size());
+        if (folder ? path.starts_with(own.path) : path == own.path)
+            return ownFolder + std::string(own.inProcess) + path.substr(own.path.size());
     }
-    return path;
+    return std::nullopt;
+}
+
+// `path` (absolute) as it means the same in every process.
+std::string meaningAnywhere(const std::string& path) {
+    const std::optional<std::string> own = inOwnFolder(path);
+    if (!own)
+        return path;
+    char reached[PATH_MAX];
+    return ::realpath(path.c_str(), reached) ? std::string(reached) : *own;
 }
 
 } // namespace

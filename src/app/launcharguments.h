@@ -9,9 +9,9 @@
 // is made absolute against the launch's working folder as the file system reads it (see
 // core/absolutepath.h), in UTF-8 as the toolkit decodes a command line; a relative path names
 // nothing once that folder is gone. A path that names one of the launch's own descriptors
-// ("/dev/fd/3", "/dev/stdin", "/proc/self/...") is given as the file it reaches, or, when it
-// reaches none (a pipe), as that descriptor of this process by number, so the path means the
-// same to another process that it is handed to.
+// ("/dev/fd/3", "/dev/stdin", "/proc/self/...", also by way of a "..": "/dev/fd/../fd/3") is
+// given as the file it reaches, or, when it reaches none (a pipe), as that descriptor of this
+// process by number, so the path means the same to another process that it is handed to.
 //
 // Plain C++, without Qt: a launch reads its documents before it loads the toolkit.
 namespace launcharguments {

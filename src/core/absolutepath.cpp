@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace absolutepath {
@@ -65,7 +66,11 @@ std::optional<std::string> of(const std::string& path) {
     if (lastDots < names.size()) {
         char reached[PATH_MAX];
         const std::string upToDots = joined({names.begin(), names.begin() + lastDots + 1});
-        if (!::realpath(upToDots.c_str(), reached))
+        // realpath takes a ".." off the text without searching the folder before it, so it
+        // cleans "locked/../b" into "b" where the kernel refuses a folder that may not be
+        // searched: the kernel walks the path as written first.
+        struct stat reachedFolder;
+        if (::stat(upToDots.c_str(), &reachedFolder) != 0 || !::realpath(upToDots.c_str(), reached))
             return absolute;
         resolved = std::string(reached);
         if (!endsInDots)

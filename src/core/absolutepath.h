@@ -7,8 +7,9 @@
 // "b" beside the folder that "link" reaches, as a shell's `cat a/link/../b` has it, which need not
 // be "a/b". So the part of a path up to its last "." or ".." is the folder the file system reaches
 // there (links followed), and the rest is kept as it is written; a path with neither is only made
-// absolute. Where the file system reaches no folder there, the path is kept as written, made
-// absolute, so that it names nothing, as it names nothing to the file system.
+// absolute. Where the file system reaches no folder there, or refuses to (a folder on the way that
+// may not be searched), the path is kept as written, made absolute, so that it names nothing, as
+// it names nothing to the file system.
 //
 // Plain C++, without Qt: a launch resolves its documents before it loads the toolkit.
 namespace absolutepath {

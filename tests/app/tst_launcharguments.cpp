@@ -5,7 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
+
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +29,46 @@ QStringList documents(const QStringList& arguments) {
 
 bool createEmptyFile(const QString& path) {
     return QFile(path).open(QIODevice::WriteOnly);
+}
+
+// What `run` gives, run in a child process as the user nobody, who may search only the folders
+// whose mode lets everyone (the tests run as root, who may search any); none when the child
+// could not become nobody or report back.
+std::optional<QByteArray> asNobody(const std::function<QByteArray()>& run) {
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(1);
+        const QByteArray result = run();
+        const bool written = ::write(pipe[1], result.constData(), size_t(result.size())) ==
+                             ssize_t(result.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray result;
+    char buffer[4096];
+    ssize_t read = 0;
+    while ((read = ::read(pipe[0], buffer, sizeof buffer)) > 0 || (read < 0 && errno == EINTR))
+        result.append(buffer, qsizetype(std::max<ssize_t>(read, 0)));
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return result;
+}
+
+// The errno with which opening `path` for reading fails; 0 when it opens.
+int openingError(const QString& path) {
+    const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return errno;
+    ::close(opened);
+    return 0;
 }
 
 } // namespace
@@ -125,6 +171,10 @@ void LaunchArgumentsTest::theLaunchsStandardInputNamesTheFileItReads_data() {
     QTest::newRow("/dev/stdin") << QStringLiteral("/dev/stdin");
     QTest::newRow("/dev/fd/0") << QStringLiteral("/dev/fd/0");
     QTest::newRow("/proc/self/fd/0") << QStringLiteral("/proc/self/fd/0");
+    // ".." there leads into the launch's own "/proc/<launch>/", as meaningless to another process.
+    QTest::newRow("/dev/fd/../fd/0") << QStringLiteral("/dev/fd/../fd/0");
+    QTest::newRow("/proc/self/fd/../fd/0") << QStringLiteral("/proc/self/fd/../fd/0");
+    QTest::newRow("/proc/thread-self/fd/../fd/0") << QStringLiteral("/proc/thread-self/fd/../fd/0");
 }
 
 // `vornu-viewer /dev/stdin < 7011_3_12.vornu` names the file, not the running program's own input.
@@ -149,18 +199,28 @@ void LaunchArgumentsTest::theLaunchsStandardInputNamesTheFileItReads() {
 void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("expected"); // below the launching folder, itself not a link
+    QTest::addColumn<bool>("byNobody");    // launched by a user who is not root
     // "linked" reaches "deep/sub".
-    QTest::newRow("after a linked folder") << "linked/../x.vornu" << "deep/x.vornu";
-    QTest::newRow("after a linked folder, absolute") << "@/linked/../x.vornu" << "deep/x.vornu";
-    QTest::newRow("twice after a linked folder") << "linked/../../x.vornu" << "x.vornu";
-    QTest::newRow("after a plain folder") << "deep/sub/../x.vornu" << "deep/x.vornu";
-    QTest::newRow("a linked folder without ..") << "linked/x.vornu" << "linked/x.vornu";
-    QTest::newRow("a file in a folder named by .") << "./linked/./x.vornu" << "deep/sub/x.vornu";
-    QTest::newRow("a link after the last ..") << "deep/sub/../../linked" << "linked";
+    QTest::newRow("after a linked folder") << "linked/../x.vornu" << "deep/x.vornu" << false;
+    QTest::newRow("after a linked folder, absolute")
+        << "@/linked/../x.vornu" << "deep/x.vornu" << false;
+    QTest::newRow("twice after a linked folder") << "linked/../../x.vornu" << "x.vornu" << false;
+    QTest::newRow("after a plain folder") << "deep/sub/../x.vornu" << "deep/x.vornu" << false;
+    QTest::newRow("a linked folder without ..") << "linked/x.vornu" << "linked/x.vornu" << false;
+    QTest::newRow("a file in a folder named by .")
+        << "./linked/./x.vornu" << "deep/sub/x.vornu" << false;
+    QTest::newRow("a link after the last ..") << "deep/sub/../../linked" << "linked" << false;
     // The file system reaches nothing there, though the text cleaned would reach "x.vornu".
-    QTest::newRow("after a missing folder") << "missing/../x.vornu" << "missing/../x.vornu";
-    QTest::newRow("after a file") << "x.vornu/../x.vornu" << "x.vornu/../x.vornu";
-    QTest::newRow("a file named as a folder") << "x.vornu/" << "x.vornu/";
+    QTest::newRow("after a missing folder")
+        << "missing/../x.vornu" << "missing/../x.vornu" << false;
+    QTest::newRow("after a file") << "x.vornu/../x.vornu" << "x.vornu/../x.vornu" << false;
+    QTest::newRow("a file named as a folder") << "x.vornu/" << "x.vornu/" << false;
+    // "locked" may be searched by root alone: the kernel refuses nobody the path, as a shell's
+    // `cat` says "Permission denied", though nobody may read the "x.vornu" of the text cleaned.
+    QTest::newRow("after a folder that may not be searched")
+        << "locked/../x.vornu" << "locked/../x.vornu" << true;
+    QTest::newRow("a folder that may not be searched before the last ..")
+        << "locked/../deep/../x.vornu" << "locked/../deep/../x.vornu" << true;
 }
 
 // A path means what the file system makes of it, as a shell's `cat` has it: ".." goes up from the
@@ -169,6 +229,7 @@ void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches_data() {
 void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches() {
     QFETCH(QString, argument);
     QFETCH(QString, expected);
+    QFETCH(bool, byNobody);
     const QTemporaryDir temporary;
     const QString launching = QFileInfo(temporary.path()).canonicalFilePath();
     const QDir folder(launching);
@@ -177,12 +238,37 @@ void LaunchArgumentsTest::dotDotGoesUpFromTheFolderTheFileSystemReaches() {
                         folder.filePath(QStringLiteral("linked"))));
     for (const char* file : {"x.vornu", "deep/x.vornu", "deep/sub/x.vornu"})
         QVERIFY(createEmptyFile(folder.filePath(QString::fromLatin1(file))));
+    // Everyone may search the folders and read the files, but for "locked".
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(launching, everyone));
+    QVERIFY(folder.mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(launching));
-    const QStringList found =
-        documents({QStringLiteral("vornu-viewer"), argument.replace(u'@', launching)});
-    QVERIFY(QDir::setCurrent(before));
+    const QStringList arguments{QStringLiteral("vornu-viewer"), argument.replace(u'@', launching)};
+    QStringList found;
+    if (byNobody) {
+        // The kernel refuses nobody the path as written, and only that.
+        const QString written = launching + u'/' + argument;
+        const std::optional<QByteArray> opens = asNobody([&] {
+            return QByteArray::number(openingError(QDir::cleanPath(written))) + ' ' +
+                   QByteArray::number(openingError(written));
+        });
+        const std::optional<QByteArray> resolved =
+            asNobody([&] { return documents(arguments).join(u'\n').toUtf8(); });
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(opens);
+        QCOMPARE(*opens, "0 " + QByteArray::number(EACCES));
+        QVERIFY(resolved);
+        found = QString::fromUtf8(*resolved).split(u'\n', Qt::SkipEmptyParts);
+    } else {
+        found = documents(arguments);
+        QVERIFY(QDir::setCurrent(before));
+    }
     QCOMPARE(found, QStringList{launching + u'/' + expected});
 }
 
