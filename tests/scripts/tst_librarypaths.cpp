@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include <elf.h>
 
@@ -123,6 +125,102 @@ bool anchored(const QByteArray& entry) {
     return false;
 }
 
+// What the walk through a tree found: its executables and shared objects, and the faults of its
+// files, each naming its file relative to the tree.
+struct TreeReading {
+    QStringList linked;
+    QStringList faults;
+};
+
+// Reads every ELF file below `tree` and finds the empty or relative entries of their search paths.
+TreeReading readTree(const QString& tree) {
+    const QDir root(tree);
+    TreeReading reading;
+    QDirIterator files(tree, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        const QString name = root.relativeFilePath(file.fileName());
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (file.exists()) // not one that another test removed meanwhile
+                reading.faults << name + ": " + file.errorString();
+            continue;
+        }
+        if (file.read(SELFMAG) != ELFMAG)
+            continue;
+        const uchar* bytes = file.map(0, file.size());
+        if (bytes == nullptr) {
+            reading.faults << name + ": " + file.errorString();
+            continue;
+        }
+        const ElfReading elf =
+            readElf(QByteArrayView(reinterpret_cast<const char*>(bytes), file.size()));
+        if (!elf.error.isEmpty())
+            reading.faults << name + ": " + elf.error;
+        if (elf.linked)
+            reading.linked << name;
+        for (const SearchPath& path : elf.searchPaths) {
+            QStringList loose;
+            for (const QByteArray& entry : path.value.split(':')) {
+                const QString quoted = entry.isEmpty() ? QStringLiteral("\"\" (the working folder)")
+                                                       : '"' + QString::fromUtf8(entry) + '"';
+                if (!anchored(entry) && !loose.contains(quoted))
+                    loose << quoted;
+            }
+            if (!loose.isEmpty())
+                reading.faults
+                    << QStringLiteral("%1: %2 \"%3\" has the empty or relative entries %4")
+                           .arg(name, QString::fromLatin1(path.tag),
+                                QString::fromUtf8(path.value), loose.join(", "));
+        }
+    }
+    reading.faults.sort();
+    return reading;
+}
+
+// A made-up 64-bit little-endian shared object whose dynamic section holds `searchPath` under
+// `tag` (DT_RPATH or DT_RUNPATH), in one loaded segment that is the whole file.
+QByteArray sharedObject(Elf64_Sxword tag, const QByteArray& searchPath) {
+    constexpr quint64 segmentsAt = sizeof(Elf64_Ehdr);
+    constexpr quint64 dynamicAt = segmentsAt + 2 * sizeof(Elf64_Phdr);
+    constexpr quint64 stringsAt = dynamicAt + 4 * sizeof(Elf64_Dyn);
+    // A string table begins with the empty string.
+    const QByteArray strings = '\0' + searchPath + '\0';
+    const quint64 size = stringsAt + quint64(strings.size());
+
+    Elf64_Ehdr header{};
+    std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+    header.e_ident[EI_CLASS] = ELFCLASS64;
+    header.e_ident[EI_DATA] = ELFDATA2LSB;
+    header.e_ident[EI_VERSION] = EV_CURRENT;
+    header.e_type = ET_DYN;
+    header.e_machine = EM_X86_64;
+    header.e_version = EV_CURRENT;
+    header.e_phoff = segmentsAt;
+    header.e_ehsize = sizeof(Elf64_Ehdr);
+    header.e_phentsize = sizeof(Elf64_Phdr);
+    header.e_phnum = 2;
+    // Loaded at the address of its offset, so DT_STRTAB's address is the string table's offset.
+    const std::array<Elf64_Phdr, 2> segments{{
+        {PT_LOAD, PF_R, 0, 0, 0, size, size, 0x1000},
+        {PT_DYNAMIC, PF_R, dynamicAt, dynamicAt, dynamicAt, 4 * sizeof(Elf64_Dyn),
+         4 * sizeof(Elf64_Dyn), 8},
+    }};
+    const std::array<Elf64_Dyn, 4> dynamic{{
+        {DT_STRTAB, {stringsAt}},
+        {DT_STRSZ, {quint64(strings.size())}},
+        {tag, {1}}, // the search path, after the empty string
+        {DT_NULL, {0}},
+    }};
+
+    QByteArray file;
+    file.append(reinterpret_cast<const char*>(&header), sizeof header);
+    file.append(reinterpret_cast<const char*>(segments.data()), sizeof segments);
+    file.append(reinterpret_cast<const char*>(dynamic.data()), sizeof dynamic);
+    file.append(strings);
+    return file;
+}
+
 } // namespace
 
 class LibraryPathsTest : public QObject {
@@ -132,6 +230,8 @@ private Q_SLOTS:
     void initTestCase();
     void noFileLooksInTheWorkingFolder_data();
     void noFileLooksInTheWorkingFolder();
+    void anEmptyOrRelativeEntryIsRefused_data();
+    void anEmptyOrRelativeEntryIsRefused();
 
 private:
     QTemporaryDir installed;
@@ -172,54 +272,75 @@ void LibraryPathsTest::noFileLooksInTheWorkingFolder() {
     QFETCH(QString, tree);
     QFETCH(QStringList, expected);
 
-    const QDir root(tree);
-    QStringList faults;
-    QStringList linked;
-    QDirIterator files(tree, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        const QString name = root.relativeFilePath(file.fileName());
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (file.exists()) // not one that another test removed meanwhile
-                faults << name + ": " + file.errorString();
-            continue;
-        }
-        if (file.read(SELFMAG) != ELFMAG)
-            continue;
-        const uchar* bytes = file.map(0, file.size());
-        if (bytes == nullptr) {
-            faults << name + ": " + file.errorString();
-            continue;
-        }
-        const ElfReading elf =
-            readElf(QByteArrayView(reinterpret_cast<const char*>(bytes), file.size()));
-        if (!elf.error.isEmpty())
-            faults << name + ": " + elf.error;
-        if (elf.linked)
-            linked << name;
-        for (const SearchPath& path : elf.searchPaths) {
-            QStringList loose;
-            for (const QByteArray& entry : path.value.split(':')) {
-                const QString quoted = entry.isEmpty() ? QStringLiteral("\"\" (the working folder)")
-                                                       : '"' + QString::fromUtf8(entry) + '"';
-                if (!anchored(entry) && !loose.contains(quoted))
-                    loose << quoted;
-            }
-            if (!loose.isEmpty())
-                faults << QStringLiteral("%1: %2 \"%3\" has the empty or relative entries %4")
-                              .arg(name, QString::fromLatin1(path.tag),
-                                   QString::fromUtf8(path.value), loose.join(", "));
-        }
-    }
-    faults.sort();
-    QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+    const TreeReading reading = readTree(tree);
+    QVERIFY2(reading.faults.isEmpty(), qPrintable("\n" + reading.faults.join('\n')));
     for (const QString& name : expected) {
         const QString missing = QStringLiteral("%1 in %2 was not read as an ELF executable or "
                                                "shared object")
                                     .arg(name, tree);
-        QVERIFY2(linked.contains(name), qPrintable(missing));
+        QVERIFY2(reading.linked.contains(name), qPrintable(missing));
     }
+}
+
+void LibraryPathsTest::anEmptyOrRelativeEntryIsRefused_data() {
+    QTest::addColumn<qint64>("tag");
+    QTest::addColumn<QByteArray>("searchPath");
+    // How the fault ends, naming the entries refused; empty for a search path that passes.
+    QTest::addColumn<QString>("refused");
+
+    const QString workingFolder = QStringLiteral("\"\" (the working folder)");
+    for (const auto& [tag, name] :
+         {std::pair{DT_RPATH, "RPATH"}, std::pair{DT_RUNPATH, "RUNPATH"}}) {
+        const auto row = [&](const char* searchPath, const QString& refused) {
+            QTest::addRow("%s \"%s\"", name, searchPath)
+                << qint64(tag) << QByteArray(searchPath) << refused;
+        };
+        row("", workingFolder);
+        row(":/usr/lib", workingFolder);
+        row("/usr/lib:", workingFolder);
+        row("/usr/lib::$ORIGIN", workingFolder);
+        row("lib", QStringLiteral("\"lib\""));
+        row("./lib", QStringLiteral("\"./lib\""));
+        row("$ORIGIN:lib:", QStringLiteral("\"lib\", ") + workingFolder);
+        // The loader puts its own folder only for $ORIGIN as a whole name.
+        row("$ORIGINAL/lib", QStringLiteral("\"$ORIGINAL/lib\""));
+        row("$ORIGIN", {});
+        row("$ORIGIN/../lib", {});
+        row("${ORIGIN}", {});
+        row("${ORIGIN}/../lib", {});
+        row("/usr/lib", {});
+        row("$ORIGIN/../lib:/usr/lib:/opt/vornu/lib", {});
+    }
+}
+
+// The walk reads a made-up shared object as it reads the build's, and names it with the entries
+// of its search path that the loader takes against the working folder.
+void LibraryPathsTest::anEmptyOrRelativeEntryIsRefused() {
+    QFETCH(qint64, tag);
+    QFETCH(QByteArray, searchPath);
+    QFETCH(QString, refused);
+
+    const QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(QDir(tree.path()).mkdir(QStringLiteral("lib")));
+    const QString name = QStringLiteral("lib/libvornu-made-up.so");
+    QFile file(tree.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = sharedObject(tag, searchPath);
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const TreeReading reading = readTree(tree.path());
+    QCOMPARE(reading.linked, QStringList{name});
+    if (refused.isEmpty()) {
+        QVERIFY2(reading.faults.isEmpty(), qPrintable("\n" + reading.faults.join('\n')));
+        return;
+    }
+    QCOMPARE(reading.faults.size(), 1);
+    const QString fault = reading.faults.first();
+    const QString tagName = QString::fromLatin1(tag == DT_RPATH ? "RPATH" : "RUNPATH");
+    QVERIFY2(fault.startsWith(name + ": " + tagName + ' '), qPrintable(fault));
+    QVERIFY2(fault.endsWith(' ' + refused), qPrintable(fault));
 }
 
 QTEST_GUILESS_MAIN(LibraryPathsTest)
