@@ -6,12 +6,12 @@
 #include "core/messages.h"
 #include "core/savefiledialog.h"
 #include "core/seams.h"
+#include "core/wholefile.h"
 #include "prefs/prefwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 
 namespace {
 
@@ -34,8 +34,8 @@ void MainWindow::export_tek() {
     const QFileInfo chosen(path);
     EasyPrefs::SetPrefFolderItem(exportFolderKey, QDir::toNativeSeparators(chosen.absolutePath()));
     // The file takes the place of an existing one only once it is written whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    wholefile::Replacement file(path);
+    if (!file.open()) {
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return;
     }
@@ -52,9 +52,7 @@ void MainWindow::export_tek() {
         text = soundingexport::rawText(selectedRecords());
         break;
     }
-    // A failed flush is checked on its own: the commit would not notice it.
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    if (!file.commit(text.toUtf8())) {
         seams::get<Messages>().showMessage(Kielet::loc_erroraccessingfile());
         return;
     }

@@ -4,11 +4,11 @@
 #include "core/regularfile.h"
 #include "core/seams.h"
 #include "core/textrules.h"
+#include "core/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace EasyPrefs {
@@ -163,15 +163,13 @@ bool WritePrefFile() {
     // The folder may have been removed since the store was loaded.
     if (!QDir().mkpath(QFileInfo(state.prefFile).absolutePath()))
         return false;
-    QSaveFile file(state.prefFile);
-    if (!file.open(QIODevice::WriteOnly))
+    wholefile::Replacement file(state.prefFile);
+    if (!file.open())
         return false;
     file.setPermissions(ownerOnly);
-    // The flush is checked on its own: a commit does not notice buffered bytes that could not be
-    // written, and would put a cut-short file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.commit(bytes))
         return false;
-    return QFile::setPermissions(state.prefFile, ownerOnly);
+    return QFile::setPermissions(file.replacedPath(), ownerOnly);
 }
 
 QString prefFilePath() {

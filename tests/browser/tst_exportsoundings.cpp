@@ -1,3 +1,4 @@
+#include "../core/linkshapes.h"
 #include "../record/filesizelimit.h"
 #include "browser/mainwindow.h"
 #include "browserfixture.h"
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void unsavedEditsAreExportedAsHeld();
     void failedWriteLeavesNothingPartial_data();
     void failedWriteLeavesNothingPartial();
+    void exportThroughALinkReplacesTheFileItReaches_data();
+    void exportThroughALinkReplacesTheFileItReaches();
 };
 
 void ExportSoundingsTest::exportOfTwoSoundings_data() {
@@ -289,6 +292,23 @@ void ExportSoundingsTest::failedWriteLeavesNothingPartial() {
         QCOMPARE(rememberedType(), ".txt");
     }
     QCOMPARE(rememberedFolder(), QDir::toNativeSeparators(fixture.exports));
+}
+
+void ExportSoundingsTest::exportThroughALinkReplacesTheFileItReaches_data() {
+    addLinkShapeRows();
+}
+
+void ExportSoundingsTest::exportThroughALinkReplacesTheFileItReaches() {
+    QFETCH(LinkShape, shape);
+    ExportFixture fixture;
+    const LinkShapeFixture linked(shape, QDir(fixture.exports).filePath("out.txt"));
+    QVERIFY(linked.build("an earlier export"));
+    const TreeListing before(linked.tree);
+
+    fixture.exportAs("out.txt");
+    QCOMPARE(fixture.opened.seams.messages.shown,
+             QStringList{linked.reached().isEmpty() ? "Error accessing file" : "Saved"});
+    linked.verifyWritten(before, fixture.expectedRaw());
 }
 
 QTEST_MAIN(ExportSoundingsTest)

@@ -1,5 +1,6 @@
 #include "../record/filesizelimit.h"
 #include "core/easyprefs.h"
+#include "linkshapes.h"
 #include "testseams.h"
 
 #include <QDir>
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void folderItems();
     void windowFrames();
     void writingKeepsTheFileOwnerOnly();
+    void writeThroughALinkReplacesTheFileItReaches_data();
+    void writeThroughALinkReplacesTheFileItReaches();
     void failedWriteLeavesTheOldFile();
     void folderRemovedWhileRunningIsCreatedAgain();
     void unreadableFileIsNeverWritten_data();
@@ -248,6 +251,30 @@ void EasyPrefsTest::writingKeepsTheFileOwnerOnly() {
     QVERIFY(EasyPrefs::WritePrefFile());
     QCOMPARE(modeOf(prefFileIn(seams)), ownerOnly);
     QCOMPARE(readBytes(prefFileIn(seams)), QByteArray("a=1\nb=2\n"));
+}
+
+void EasyPrefsTest::writeThroughALinkReplacesTheFileItReaches_data() {
+    addLinkShapeRows();
+}
+
+// The file the link reaches is written, owner-only, and the link stays; a loop is no file.
+void EasyPrefsTest::writeThroughALinkReplacesTheFileItReaches() {
+    QFETCH(LinkShape, shape);
+    TestSeams seams;
+    loadFile(seams, "a=1\n");
+    const LinkShapeFixture linked(shape, prefFileIn(seams));
+    QVERIFY(linked.build("an earlier file"));
+    if (QFileInfo::exists(linked.reached()))
+        QVERIFY(QFile::setPermissions(linked.reached(), QFileDevice::ReadOwner |
+                                                            QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadOther));
+    const TreeListing before(linked.tree);
+
+    EasyPrefs::SetPrefString("b", "2");
+    QCOMPARE(EasyPrefs::WritePrefFile(), !linked.reached().isEmpty());
+    linked.verifyWritten(before, "a=1\nb=2\n");
+    if (!linked.reached().isEmpty())
+        QCOMPARE(modeOf(linked.reached()), ownerOnly);
 }
 
 void EasyPrefsTest::failedWriteLeavesTheOldFile() {

@@ -1,3 +1,4 @@
+#include "../core/linkshapes.h"
 #include "../record/filesizelimit.h"
 #include "browser/printdialogs.h"
 #include "graph/graphpage.h"
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void freeTextTypedJustNowIsStoredFirst();
     void saveAfterAFailedReadWritesNothing();
     void aFailedWriteLeavesTheFileWholeAndIsShownOnce();
+    void saveThroughALinkReplacesTheFileItReaches_data();
+    void saveThroughALinkReplacesTheFileItReaches();
     void annotationSurvivesAnActivationBeforeSave();
     void anotherWindowOnTheRecordShowsItsChangesWhenActivated();
     void refreshShowsTheFilesValuesAgain();
@@ -284,6 +287,28 @@ void SoundingCommandsTest::aFailedWriteLeavesTheFileWholeAndIsShownOnce() {
     save(*opened.window);
     QCOMPARE(opened.seams.messages.shown.size(), 1);
     QVERIFY(readBytes(opened.path).contains(firstRowAnnotated));
+}
+
+void SoundingCommandsTest::saveThroughALinkReplacesTheFileItReaches_data() {
+    addLinkShapeRows();
+}
+
+// The window's path is made a link after the file was read: the Save writes the file the link
+// reaches, or through a loop fails as any failed write does.
+void SoundingCommandsTest::saveThroughALinkReplacesTheFileItReaches() {
+    QFETCH(LinkShape, shape);
+    OpenedSoundingWindow opened(sixRows());
+    annotateFirstRow(*opened.window);
+    const LinkShapeFixture linked(shape, opened.path);
+    QVERIFY(linked.build("an earlier sounding"));
+    const TreeListing before(linked.tree);
+
+    save(*opened.window);
+    const bool saved = !linked.reached().isEmpty();
+    QCOMPARE(opened.seams.messages.shown,
+             saved ? QStringList() : QStringList{"Error accessing file"});
+    QCOMPARE(opened.record->hasUnsavedEdits(), !saved);
+    linked.verifyWritten(before, withRow(sixRows(), 0, firstRowAnnotated));
 }
 
 void SoundingCommandsTest::annotationSurvivesAnActivationBeforeSave() {
