@@ -123,11 +123,15 @@ Timed handedOverSeconds(const QProcessEnvironment& home, const QString& sounding
 void measureHandOver(TargetReport& report) {
     if (!filterTakes({coldStart, handedOver}))
         return;
+    report.addTarget(handedOver, coldStart, 0.3);
+    const auto notMeasured = [&report](const char* why) {
+        std::printf("Hand-over not measured: %s\n\n", why);
+        report.addNotMeasured(coldStart, why);
+        report.addNotMeasured(handedOver, why);
+    };
     MapWatch display;
-    if (!display.connected()) {
-        std::printf("Hand-over not measured: no X display (run the benchmarks under xvfb-run)\n\n");
-        return;
-    }
+    if (!display.connected())
+        return notMeasured("no X display (run the benchmarks under xvfb-run)");
     const QString sounding = writeSounding();
     const QProcessEnvironment home = homeEnvironment(false);
     std::vector<double> coldTimes;
@@ -136,11 +140,8 @@ void measureHandOver(TargetReport& report) {
     for (int round = 0; round <= rounds; ++round) {
         const Timed cold = coldSeconds(home, sounding, display);
         const Timed second = handedOverSeconds(home, sounding, display);
-        if (cold.failure || second.failure) {
-            std::printf("Hand-over not measured: %s\n\n",
-                        cold.failure ? cold.failure : second.failure);
-            return;
-        }
+        if (cold.failure || second.failure)
+            return notMeasured(cold.failure ? cold.failure : second.failure);
         if (round > 0) {
             coldTimes.push_back(cold.seconds);
             handedOverTimes.push_back(second.seconds);
@@ -155,5 +156,4 @@ void measureHandOver(TargetReport& report) {
                 handedOverMedian / coldMedian);
     report.addMeasured(coldStart, coldMedian, "s");
     report.addMeasured(handedOver, handedOverMedian, "s");
-    report.addTarget(handedOver, coldStart, 0.3);
 }

@@ -40,11 +40,15 @@ std::optional<double> launchSeconds(QProcess& program, MapWatch& display) {
 void measureStartup(TargetReport& report) {
     if (!filterTakes({emptyFolder, seasonFolder}))
         return;
+    report.addTarget(seasonFolder, emptyFolder, 1.2);
+    const auto notMeasured = [&report](const char* why) {
+        std::printf("Start-up not measured: %s\n\n", why);
+        report.addNotMeasured(emptyFolder, why);
+        report.addNotMeasured(seasonFolder, why);
+    };
     MapWatch display;
-    if (!display.connected()) {
-        std::printf("Start-up not measured: no X display (run the benchmarks under xvfb-run)\n\n");
-        return;
-    }
+    if (!display.connected())
+        return notMeasured("no X display (run the benchmarks under xvfb-run)");
     QProcess onEmpty;
     QProcess onSeason;
     prepareLaunch(onEmpty, homeEnvironment(false));
@@ -55,10 +59,8 @@ void measureStartup(TargetReport& report) {
     for (int round = 0; round <= rounds; ++round) {
         const std::optional<double> empty = launchSeconds(onEmpty, display);
         const std::optional<double> season = launchSeconds(onSeason, display);
-        if (!empty || !season) {
-            std::printf("Start-up not measured: the main window was not mapped\n\n");
-            return;
-        }
+        if (!empty || !season)
+            return notMeasured("the main window was not mapped");
         if (round > 0) {
             emptyTimes.push_back(*empty);
             seasonTimes.push_back(*season);
@@ -71,5 +73,4 @@ void measureStartup(TargetReport& report) {
                 rounds, emptyMedian * 1e3, seasonMedian * 1e3);
     report.addMeasured(emptyFolder, emptyMedian, "s");
     report.addMeasured(seasonFolder, seasonMedian, "s");
-    report.addTarget(seasonFolder, emptyFolder, 1.2);
 }

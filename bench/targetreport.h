@@ -7,7 +7,9 @@
 #include <vector>
 
 // The console report of the benchmarks, followed by a table that sets each figure against the
-// baseline measured in the same run and tells whether its target was met.
+// baseline measured in the same run and tells whether its target was met. A target whose figure
+// or baseline could not be measured is missed, and the table says so; one whose figures were
+// left out (by --benchmark_filter) is left out of the table.
 class TargetReport : public benchmark::ConsoleReporter {
 public:
     // The figure may take at most `maxRatio` times its baseline.
@@ -15,6 +17,9 @@ public:
 
     // A figure measured outside the benchmark runs (memory), in its own unit.
     void addMeasured(const std::string& name, double value, std::string unit);
+
+    // A figure measured outside the benchmark runs that could not be measured, and why.
+    void addNotMeasured(const std::string& name, std::string why);
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
@@ -34,4 +39,6 @@ private:
 
     std::vector<Target> targets;
     std::map<std::string, Figure> figures;
+    // The figures that could not be measured, each with why.
+    std::map<std::string, std::string> notMeasured;
 };
