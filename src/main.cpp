@@ -4,6 +4,7 @@
 // documents over costs about what starting a small command costs.
 #include "app/launcharguments.h"
 #include "app/launchdecision.h"
+#include "app/xdgruntimefolder.h"
 
 #include <climits>
 #include <cstdint>
@@ -54,6 +55,9 @@ std::string programModule() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything reads it: the toolkit would make a relative runtime folder in the working
+    // folder, so launches from two folders would start two programs.
+    forgetRelativeRuntimeFolder();
     LaunchDecision launch = decideLaunch(launcharguments::documents(argc, argv));
     if (launch.handedOver)
         return 0;

@@ -1,12 +1,13 @@
 #include "app/handoveraddress.h"
 
+#include "app/xdgruntimefolder.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,34 +72,10 @@ std::string fileNamePart(const std::string& display) {
     return part;
 }
 
-// Whether `folder` is a folder of the user's own that no one else may enter (not a link to one).
-bool isOwnFolder(const std::string& folder) {
-    struct stat status {};
-    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == getuid() && (status.st_mode & 077) == 0;
-}
-
-// The user's runtime folder: XDG_RUNTIME_DIR when it names a folder of the user's own that no one
-// else may enter, else a folder of the user's own in the temporary folder, made when missing, as
-// the toolkit's runtime location is. A runtime folder that is missing or another user's (after
-// `su`, say) is passed over, so every launch still finds the program in the same place. Empty
-// when neither folder is the user's alone.
-std::string runtimeFolder() {
-    const std::string named = environment("XDG_RUNTIME_DIR");
-    if (!named.empty() && isOwnFolder(named))
-        return named;
-    std::string temporary = environment("TMPDIR");
-    if (temporary.empty())
-        temporary = "/tmp";
-    const std::string folder = temporary + "/runtime-" + std::to_string(getuid());
-    ::mkdir(folder.c_str(), 0700);
-    return isOwnFolder(folder) ? folder : std::string();
-}
-
 } // namespace
 
 std::string handOverAddress() {
-    const std::string folder = runtimeFolder();
+    const std::string folder = xdgRuntimeFolder();
     if (folder.empty())
         return {};
     return folder + "/vornu-viewer-" + std::to_string(getuid()) + '-' +

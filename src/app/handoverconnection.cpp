@@ -18,11 +18,27 @@ namespace handover {
 
 namespace {
 
+// Whether the process listening at the other end of the connected `socket` runs as this
+// process's effective user, the one its runtime folder is checked for.
+bool peerIsThisUser(int socket) {
+#if defined(SO_PEERCRED)
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    return ::getpeereid(socket, &user, &group) == 0 && user == ::geteuid();
+#endif
+}
+
 // A connected socket, closed when the object goes.
 class Connection {
 public:
     // Connects to the program listening at `address`, retrying while its queue of connections is
-    // full, until `deadline`.
+    // full, until `deadline`. Another user's process listening there counts as none: it is never
+    // sent the paths of this user's documents.
     Connection(const std::string& address, const Deadline& deadline) {
         const std::optional<sockaddr_un> name = socketAddress(address);
         if (!name)
@@ -38,6 +54,8 @@ public:
             }
             std::this_thread::sleep_for(10ms);
         }
+        if (!peerIsThisUser(descriptor))
+            ::close(std::exchange(descriptor, -1));
     }
     ~Connection() {
         if (descriptor >= 0)

@@ -15,8 +15,9 @@ namespace handover {
 std::optional<sockaddr_un> socketAddress(const std::string& path);
 
 // Sends `message` to the program listening at `address` and waits at most `wait` in all for its
-// answer; true once it has answered that it took the documents. Nothing listening, a connection
-// closed early or no answer in time give false.
+// answer; true once it has answered that it took the documents. Nothing listening, another user's
+// process listening (it is sent nothing), a connection closed early or no answer in time give
+// false.
 bool send(const std::string& address, std::string_view message, std::chrono::milliseconds wait);
 
 } // namespace handover

@@ -39,7 +39,9 @@ int listeningSocketAt(const std::string& path) {
 }
 
 // A name beside `address` that no other program makes, no longer than the address's own name (at
-// least "vornu-viewer-0-"), so that it fits a socket's name wherever the address does.
+// least "vornu-viewer-0-"), so that it fits a socket's name wherever the address does. It is in
+// the runtime folder itself, the one folder the user surely may write: /run/user/<uid> lies in a
+// folder that only the system writes.
 std::string ownNameBeside(const std::string& address) {
     std::random_device random;
     std::uniform_int_distribution<std::uint64_t> digits(0, 0xFFFF'FFFF'FFFFULL);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -34,17 +35,14 @@ public:
     // The same through another `program` that starts it (a shell, say).
     Launch(const QString& program, const QStringList& arguments, const QString& folder,
            const QProcessEnvironment& added = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                     "XDG_STATE_HOME"})
-            environment.remove(QString::fromLatin1(variable));
-        environment.insert(added);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(program, arguments);
-        QVERIFY(process.waitForStarted(patience));
+        start(program, arguments, folder, added);
+    }
+    // The same, `inTheChild` run in the started process before the program (to become another
+    // user, say).
+    Launch(const QStringList& arguments, const QString& folder, const QProcessEnvironment& added,
+           const std::function<void()>& inTheChild) {
+        process.setChildProcessModifier(inTheChild);
+        start(QStringLiteral(VORNU_VIEWER_PROGRAM), arguments, folder, added);
     }
     ~Launch() {
         process.kill();
@@ -68,6 +66,21 @@ public:
     QProcess process;
 
 private:
+    void start(const QString& program, const QStringList& arguments, const QString& folder,
+               const QProcessEnvironment& added) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                     "XDG_STATE_HOME"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(added);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(program, arguments);
+        QVERIFY(process.waitForStarted(patience));
+    }
+
     QTemporaryDir home;
 };
 

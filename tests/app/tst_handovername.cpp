@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,9 +116,14 @@ void HandOverNameTest::oneUserOnOneDesktopHasOneName() {
     const QString first = addressOn(one, runtime.path(), temporary.path());
     const QString second = addressOn(other, runtime.path(), temporary.path());
     QVERIFY(first.startsWith(runtime.path() + QLatin1Char('/')));
-    // Another user passes over a runtime folder that is not its own for one of its own.
+    // Another user passes over a runtime folder that is not its own for one of its own, named
+    // for that user as the toolkit names it.
+    const passwd* nobody = ::getpwuid(65534);
+    QVERIFY(nobody || !other.anotherUser);
     const QString othersFolder =
-        other.anotherUser ? temporary.path() + QStringLiteral("/runtime-65534") : runtime.path();
+        other.anotherUser
+            ? temporary.path() + QStringLiteral("/runtime-") + QFile::decodeName(nobody->pw_name)
+            : runtime.path();
     QVERIFY2(second.startsWith(othersFolder + QLatin1Char('/')), qPrintable(second));
     QCOMPARE(first == second, sameName);
 }
