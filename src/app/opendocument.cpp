@@ -1,5 +1,6 @@
 #include "app/opendocument.h"
 
+#include "browser/mainwindow.h"
 #include "core/absolutepath.h"
 #include "record/kairaus.h"
 #include "sounding/soundingopening.h"
@@ -21,17 +22,29 @@ QString absoluteFilePath(const QString& path) {
     return absolute ? QFile::decodeName(QByteArray::fromStdString(*absolute)) : path;
 }
 
+// The record that already stands for `file`: an open window's, else the listing's when it holds
+// unsaved edits, as a window closed with edits leaves it. A new record would lack those edits, and
+// its Save would write the file without them while the listing kept them to write over it later.
+// No main window is made just to look.
+KairausPtr sharedRecordOfFile(const QString& file) {
+    if (KairausPtr held = heldRecordOfFile(file))
+        return held;
+    const MainWindow* browser = existingMainWindow();
+    return browser ? browser->jobPointListing().editedRecordOfFile(file) : nullptr;
+}
+
 } // namespace
 
 SoundingWindow* openDocument(const QString& path) {
     // Kept absolute, so the window reads the same file at every activation.
     const QString file = path.isEmpty() ? QString() : absoluteFilePath(path);
-    // A file that an open window holds is shown in that window's record, read again first when
-    // its file has changed and it holds no unsaved edits, as a new record would be read.
-    if (const KairausPtr held = heldRecordOfFile(file)) {
-        if (!held->hasUnsavedEdits() && held->fileChangedSinceRead() && !held->getFileLocal())
+    // A record that stands for the file already is shown, read again first when its file has
+    // changed and it holds no unsaved edits, as a new record would be read; a file that no longer
+    // reads then leaves no new window.
+    if (const KairausPtr shared = sharedRecordOfFile(file)) {
+        if (!shared->hasUnsavedEdits() && shared->fileChangedSinceRead() && !shared->getFileLocal())
             return nullptr;
-        return openSoundingWindow(held);
+        return openSoundingWindow(shared);
     }
     auto record = std::make_shared<Kairaus>();
     record->setFName(QFileInfo(path).fileName());

@@ -9,5 +9,7 @@ class SoundingWindow;
 // does not read leaves no window (the reader has already reported an error it shows) and gives
 // null. A path means what the file system makes of it (see absolutepath). A file that an open
 // sounding window holds, by this name or any other, is shown in that window's record: read again
-// when its file has changed since and it holds no unsaved edits, else as it is.
+// when its file has changed since and it holds no unsaved edits, else as it is. A file that no
+// open window holds but whose record in the main window's listing holds unsaved edits (a window
+// closed with edits leaves them there) is shown in that record, as it is.
 SoundingWindow* openDocument(const QString& path);

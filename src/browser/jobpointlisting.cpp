@@ -3,6 +3,7 @@
 #include "browser/folderentries.h"
 #include "browser/jobpointmodel.h"
 #include "browser/soundingname.h"
+#include "core/fileidentity.h"
 #include "core/textrules.h"
 
 #include <QDir>
@@ -92,6 +93,18 @@ const QList<KairausPtr>& JobPointListing::lKairaukset() const {
     for (qsizetype place = 0; place < localRecords.size(); ++place)
         localRecord(place);
     return localRecords;
+}
+
+KairausPtr JobPointListing::editedRecordOfFile(const QString& path) const {
+    if (path.isEmpty())
+        return nullptr;
+    const FileIdentity file = FileIdentity::of(path);
+    for (const KairausPtr& record : localRecords) {
+        // Only an edited record's file is examined: the others cost no call to the file system.
+        if (record && record->hasUnsavedEdits() && FileIdentity::of(record->localFile) == file)
+            return record;
+    }
+    return nullptr;
 }
 
 const KairausPtr& JobPointListing::localRecord(qsizetype place) const {

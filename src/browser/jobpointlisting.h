@@ -51,6 +51,12 @@ public:
     const QList<KairausPtr>& lKairaukset() const;
     const QList<KairausPtr>& Kairaukset() const { return webRecords; }
 
+    // The record of the data folder's sounding at `path` when it has been made and holds unsaved
+    // edits (a window closed with edits leaves them in it); null otherwise, or for an empty path.
+    // The path may reach the file by any name (see FileIdentity). Makes no record: one not made
+    // yet holds no edits.
+    KairausPtr editedRecordOfFile(const QString& path) const;
+
 private:
     // A sounding file of the data folder: its place in the list order (with its name), its job
     // and its point.

@@ -15,6 +15,12 @@ namespace {
 
 const QString dataFolderName = QStringLiteral("VornU_data");
 
+// The one main window; null until it is made and once it is deleted.
+QPointer<MainWindow>& theMainWindow() {
+    static QPointer<MainWindow> window;
+    return window;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -69,8 +75,12 @@ void MainWindow::setUpJobList() {
     rows.setColumnHeading(1, QStringLiteral(" "));
 }
 
+MainWindow* existingMainWindow() {
+    return theMainWindow().data();
+}
+
 MainWindow& mainWindow() {
-    static QPointer<MainWindow> window;
+    QPointer<MainWindow>& window = theMainWindow();
     if (!window) {
         window = new MainWindow;
         window->opening();

@@ -51,8 +51,9 @@ public:
     // Remembers the expanded jobs for the next getList.
     void getFOpen();
 
-    // The list's rows.
+    // The list's rows, and the listing that fills them.
     JobPointModel& listRows() { return rows; }
+    const JobPointListing& jobPointListing() const { return listing; }
 
     // A mouse click on a cell of the list, at x, y from the cell's top-left corner: expands or
     // collapses a job row, shows a point's header in the header panel. True when the list is to
@@ -155,3 +156,6 @@ private:
 
 // The one main window, created and opened on first use.
 MainWindow& mainWindow();
+// The main window when it has been made and is not deleted yet; null otherwise. Makes none, so a
+// file opened before or without the main window is opened without one.
+MainWindow* existingMainWindow();

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +146,27 @@ QString anotherName(Naming naming, const QString& root, const QString& path) {
     return path;
 }
 
+// What stands at a sounding's path in place of a sounding file, none of which reads.
+enum class Unreadable { Folder, Pipe, LargerThanAnySounding };
+
+// Puts `kind` at the path of the sounding file at `path`.
+void replaceByUnreadable(Unreadable kind, const QString& path) {
+    switch (kind) {
+    case Unreadable::Folder:
+        QFile::remove(path);
+        QDir().mkpath(path);
+        break;
+    case Unreadable::Pipe:
+        QFile::remove(path);
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        break;
+    case Unreadable::LargerThanAnySounding:
+        // Sparse: the test writes no such amount.
+        QFile::resize(path, qint64(256) * 1024 * 1024);
+        break;
+    }
+}
+
 // Makes a folder the working folder while this object lives.
 class WorkingFolder {
 public:
@@ -164,6 +187,7 @@ private:
 Q_DECLARE_METATYPE(Relist)
 Q_DECLARE_METATYPE(Naming)
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(Unreadable)
 
 // While one window holds a sounding with edits not saved yet, a second window opened on its file
 // shows those edits, so neither window's Save can replace the other's without them.
@@ -177,7 +201,11 @@ private Q_SLOTS:
     void twoWindowsOnOneFileAreOneDocument_data();
     void twoWindowsOnOneFileAreOneDocument();
     void aCleanRecordIsReadAgainWhenItsFileChangedBeforeTheNextWindow();
+    void aFileThatNoLongerReadsOpensNoSecondWindow_data();
+    void aFileThatNoLongerReadsOpensNoSecondWindow();
     void closedWindowLeavesItsEditsBehind();
+    void closedWindowsEditsOpenAgainByEveryRoad_data();
+    void closedWindowsEditsOpenAgainByEveryRoad();
     void documentAndListWindowShareTheEdits_data();
     void documentAndListWindowShareTheEdits();
     void fileByAnotherNameSharesTheEdits_data();
@@ -312,6 +340,42 @@ void ReopenedSoundingTest::aCleanRecordIsReadAgainWhenItsFileChangedBeforeTheNex
     QCOMPARE(first->headerField(HeaderLine::Project)->text(), QStringLiteral("Ratapiha, north"));
 }
 
+void ReopenedSoundingTest::aFileThatNoLongerReadsOpensNoSecondWindow_data() {
+    QTest::addColumn<Road>("firstRoad");
+    QTest::addColumn<Unreadable>("replacement");
+    const std::initializer_list<std::pair<const char*, Road>> roads = {
+        {"the list's window", Road::DoubleClick}, {"a launch's window", Road::Launch}};
+    const std::initializer_list<std::pair<const char*, Unreadable>> replacements = {
+        {"a folder", Unreadable::Folder},
+        {"a pipe", Unreadable::Pipe},
+        {"a file larger than any sounding", Unreadable::LargerThanAnySounding}};
+    for (const auto& [roadName, road] : roads) {
+        for (const auto& [replacementName, replacement] : replacements)
+            QTest::addRow("%s, %s in the file's place", roadName, replacementName)
+                << road << replacement;
+    }
+}
+
+// A launch naming the file of a window without edits reads the file again before it opens a
+// window; when the file no longer reads, the user is told so once, and no window opens on the
+// emptied record beside the one already open.
+void ReopenedSoundingTest::aFileThatNoLongerReadsOpensNoSecondWindow() {
+    QFETCH(Road, firstRoad);
+    QFETCH(Unreadable, replacement);
+    OpenedBrowser opened;
+    const QString path = listPointThree(opened);
+    SoundingWindow* first = openBy(firstRoad, opened, path);
+    QVERIFY(first);
+    QVERIFY(!first->isWindowModified());
+    replaceByUnreadable(replacement, path);
+
+    const SoundingWindow* reopened = openDocument(path);
+    QCOMPARE(opened.seams.messages.shown, QStringList{"Error accessing file"});
+    QCOMPARE(openSoundingWindows(), QList<SoundingWindow*>{first});
+    QVERIFY(first->isVisible());
+    QVERIFY(!reopened);
+}
+
 void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {
     OpenedBrowser opened;
     listPointThree(opened);
@@ -328,25 +392,114 @@ void ReopenedSoundingTest::closedWindowLeavesItsEditsBehind() {
     QVERIFY(!second->isWindowModified());
 }
 
-void ReopenedSoundingTest::documentAndListWindowShareTheEdits_data() {
-    QTest::addColumn<bool>("documentFirst");
-    QTest::newRow("the list's window edited, then the file handed over") << false;
-    QTest::newRow("the handed-over file edited, then the list's double-click") << true;
+void ReopenedSoundingTest::closedWindowsEditsOpenAgainByEveryRoad_data() {
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<bool>("throughLinkedFolder"); // the launch names a link to the data folder
+    QTest::addColumn<bool>("changedOnDisk");       // another program wrote the file meanwhile
+    QTest::newRow("a launch") << Road::Launch << false << false;
+    QTest::newRow("a launch through a linked data folder") << Road::Launch << true << false;
+    QTest::newRow("a launch, the file changed on disk") << Road::Launch << false << true;
+    QTest::newRow("Open") << Road::Open << false << false;
+    QTest::newRow("double-click") << Road::DoubleClick << false << false;
 }
 
+// A window closed with edits not saved leaves them in the listing's record, with no relisting
+// since: a window opened on the file again by any road holds that record, shows the edits as
+// unsaved and reads nothing over them. Its Save writes them, and the listing, its header panel
+// and every window then hold the one saved sounding.
+void ReopenedSoundingTest::closedWindowsEditsOpenAgainByEveryRoad() {
+    QFETCH(Road, road);
+    QFETCH(bool, throughLinkedFolder);
+    QFETCH(bool, changedOnDisk);
+    OpenedBrowser opened;
+    // A sounding whose depth list lists its first row.
+    const QString name = QStringLiteral("4021_17_a.vornu");
+    const QString path = opened.addSounding(name, fieldworkSounding(2));
+    opened.rows().setExpanded(0, true);
+    SoundingWindow* first = openFromTheList(opened, name, false);
+    QVERIFY(first);
+    typeInto(*first, HeaderLine::User, " + Liisa");
+    chooseSoilOfTheFirstRow(*first);
+    const qint64 chosenSoil = first->oKairaus()->idata2.value(0);
+    QVERIFY(chosenSoil != readBack(path).idata2.value(0));
+    Q_EMIT first->closeButton()->Action();
+    QVERIFY(!first->isVisible()); // closed; deleted once events are processed
+    const KairausPtr listed = opened.rows().rowTag(rowOf(opened, name));
+    QVERIFY(listed->hasUnsavedEdits());
+    QByteArray onDisk = fieldworkSounding(2);
+    if (changedOnDisk) {
+        onDisk.replace("Ratapiha", "Asema");
+        writeBytes(path, onDisk);
+    }
+
+    const QString launched =
+        throughLinkedFolder ? anotherName(Naming::LinkedFolder, opened.seams.folders.root(), path)
+                            : path;
+    QVERIFY2(QFileInfo::exists(launched), qPrintable(launched));
+    SoundingWindow* second = road == Road::Launch
+                                 ? openDocument(launched)
+                                 : openFromTheList(opened, name, road == Road::Open);
+    QVERIFY(second);
+    QCOMPARE(second->oKairaus(), listed);
+    QVERIFY(second->isWindowModified());
+    QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("MV + Liisa"));
+    QCOMPARE(second->headerField(HeaderLine::Project)->text(), fieldworkHeader[0]);
+    second->syvyysPopup()->setCurrentIndex(1);
+    QCOMPARE(second->maalajiPopup()->currentIndex(), soilEntryChosen);
+    QCOMPARE(readBytes(path), onDisk); // nothing is written before Save
+
+    save(*second);
+    const Kairaus saved = readBack(path);
+    QCOMPARE(saved.header(HeaderLine::User), QStringLiteral("MV + Liisa"));
+    QCOMPARE(saved.header(HeaderLine::Project), fieldworkHeader[0]);
+    QCOMPARE(saved.idata2.value(0), chosenSoil);
+    const int row = rowOf(opened, name);
+    QCOMPARE(opened.rows().rowTag(row), second->oKairaus());
+    QVERIFY(!second->oKairaus()->hasUnsavedEdits());
+    QVERIFY(!second->isWindowModified());
+    opened.window().listCellClick(row, 0, 30, 10);
+    QCOMPARE(opened.window().infoLabel(3)->text(), QStringLiteral("MV + Liisa"));
+    SoundingWindow* third = openFromTheList(opened, name, false);
+    QVERIFY(third && third != second);
+    QCOMPARE(third->oKairaus(), second->oKairaus());
+    QVERIFY(!third->isWindowModified());
+    QCOMPARE(third->headerField(HeaderLine::User)->text(), QStringLiteral("MV + Liisa"));
+    QVERIFY(opened.seams.messages.shown.isEmpty());
+}
+
+void ReopenedSoundingTest::documentAndListWindowShareTheEdits_data() {
+    QTest::addColumn<bool>("documentFirst");
+    QTest::addColumn<bool>("changedOnDisk"); // another program writes the file before the second
+    QTest::newRow("the list's window edited, then the file handed over") << false << false;
+    QTest::newRow("the handed-over file edited, then the list's double-click") << true << false;
+    QTest::newRow("the list's window edited, the file changed on disk, then handed over")
+        << false << true;
+    QTest::newRow("the handed-over file edited, the file changed on disk, then double-clicked")
+        << true << true;
+}
+
+// The second window shows the first one's edits, even of a file changed on disk since: edits not
+// saved are never read over, and the file is left as it is until a Save.
 void ReopenedSoundingTest::documentAndListWindowShareTheEdits() {
     QFETCH(bool, documentFirst);
+    QFETCH(bool, changedOnDisk);
     OpenedBrowser opened;
     const QString path = listPointThree(opened);
     SoundingWindow* first = documentFirst ? openDocument(path) : opened.openSoundingWindow(1);
     QVERIFY(first);
     typeInto(*first, HeaderLine::User, " + Liisa");
+    const QByteArray changed = soundingFile("Ratapiha, north", "12", "3");
+    if (changedOnDisk)
+        writeBytes(path, changed);
 
     SoundingWindow* second = documentFirst ? opened.openSoundingWindow(1) : openDocument(path);
     QVERIFY(second && second != first);
     QCOMPARE(second->oKairaus(), first->oKairaus());
     QCOMPARE(second->headerField(HeaderLine::User)->text(), "Matti + Liisa");
-    QVERIFY(second->isWindowModified());
+    QCOMPARE(second->headerField(HeaderLine::Project)->text(), "Ratapiha");
+    QVERIFY(first->isWindowModified() && second->isWindowModified());
+    if (changedOnDisk)
+        QCOMPARE(readBytes(path), changed);
 
     save(*second);
     QCOMPARE(readBytes(path),
