@@ -18,21 +18,6 @@ namespace handover {
 
 namespace {
 
-// Whether the process listening at the other end of the connected `socket` runs as this
-// process's effective user, the one its runtime folder is checked for.
-bool peerIsThisUser(int socket) {
-#if defined(SO_PEERCRED)
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == ::geteuid();
-#else
-    uid_t user = 0;
-    gid_t group = 0;
-    return ::getpeereid(socket, &user, &group) == 0 && user == ::geteuid();
-#endif
-}
-
 // A connected socket, closed when the object goes.
 class Connection {
 public:
@@ -111,6 +96,19 @@ private:
 };
 
 } // namespace
+
+bool peerIsThisUser(int socket) {
+#if defined(SO_PEERCRED)
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+#else
+    uid_t user = 0;
+    gid_t group = 0;
+    return ::getpeereid(socket, &user, &group) == 0 && user == ::geteuid();
+#endif
+}
 
 std::optional<sockaddr_un> socketAddress(const std::string& path) {
     sockaddr_un name{};

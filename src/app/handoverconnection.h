@@ -11,6 +11,11 @@
 // an event loop: it runs before the launch loads anything else.
 namespace handover {
 
+// Whether the process at the other end of the connected local `socket` runs as this process's
+// effective user, the one its runtime folder is checked for: the launch hands paths, and the
+// running program takes them, only between processes of one user.
+bool peerIsThisUser(int socket);
+
 // The socket address of the local socket file at `path`; none when the path is too long for one.
 std::optional<sockaddr_un> socketAddress(const std::string& path);
 

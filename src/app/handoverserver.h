@@ -2,25 +2,24 @@
 
 #include "app/handovername.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 
 #include <optional>
 
-class QLocalSocket;
-
-// Listens for later launches of the program and takes the documents they hand over: only over a
-// connection of this user, and only a whole, well-formed message (handover::MessageReader). A
-// message is answered once it has arrived whole; its documents are handed on once the answer
-// has reached the launch, so a launch that gave up waiting has them opened by its own program,
-// not by this one too. Whatever else arrives opens nothing, and the program goes on. When the
-// server goes, it gives its name back only while the name is still its own (HandOverName).
+// Takes the documents of later launches under the hand-over name (HandOverListener says which):
+// in a thread of its own, so that every message is answered as it arrives, whatever the program
+// is doing meanwhile (opening the documents of a launch's earlier messages, one by one, may take
+// longer than a launch waits for an answer). The documents reach the object's own thread through
+// its event loop, in the order their messages arrived. When the server goes, its thread stops
+// first, then it gives its name back while the name is still its own (HandOverName).
 class HandOverServer : public QObject {
     Q_OBJECT
 
 public:
     explicit HandOverServer(QObject* parent = nullptr);
+    ~HandOverServer() override;
 
     // Listens under `name`, taken from whoever held it; launches that connected since the name
     // was taken wait to be served. False when it cannot.
@@ -31,12 +30,8 @@ Q_SIGNALS:
     void documentsHandedOver(const QStringList& paths);
 
 private:
-    void acceptConnections();
-    void readFrom(QLocalSocket* socket);
-    void answer(QLocalSocket* socket, const QStringList& paths);
-
-    // Declared before the server, so that the server and its connections have closed when the
-    // name is given back: a launch then finds no one listening and takes the name itself.
+    // Declared before the thread, so that the thread and its connections have ended when the name
+    // is given back: a launch then finds no one listening and takes the name itself.
     std::optional<HandOverName> name;
-    QLocalServer server;
+    QThread thread;
 };

@@ -2,6 +2,8 @@
 #include "../sounding/soundingwindows.h"
 #include "app/handoverconnection.h"
 #include "app/handovermessage.h"
+#include "app/handovermessagereader.h"
+#include "app/handovername.h"
 #include "app/launcharguments.h"
 #include "app/launchdecision.h"
 #include "app/opendocument.h"
@@ -24,12 +26,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -179,6 +183,107 @@ bool nameChangesHandsWithoutEvents(ino_t inode) {
     return true;
 }
 
+// Waits, this program's event loop standing still, until `launch` ends; false when a program of
+// its own takes the hand-over name from the socket `inode` first, or it does not end in time.
+bool launchEndsWithoutEvents(Launch& launch, ino_t inode) {
+    const QDeadlineTimer deadline(patience);
+    while (!launch.process.waitForFinished(20)) {
+        if (inodeOf(handOverAddressOfTest()) != inode || deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+// A program holding the hand-over name that answers only the launches' messages that
+// `answered` picks (by their number, from 0, in the order they connect) and stops taking
+// connections after the last message it answers; a message it does not answer is read whole and
+// left waiting. It records the documents of the messages it answered. Its own thread serves
+// the socket, so a launch deciding in this thread meets it as it would meet another process.
+class PickyProgram {
+public:
+    enum class Answers { FirstOnly, AllButTheFirst };
+
+    explicit PickyProgram(Answers answers_)
+        : answers(answers_) {
+        std::optional<HandOverName> name =
+            HandOverName::take(QFile::encodeName(handOverAddressOfTest()).toStdString());
+        QVERIFY(name);
+        held.emplace(std::move(*name));
+        listening = held->handOnSocket();
+        server = std::thread([this] { serve(); });
+    }
+    ~PickyProgram() {
+        stopping = true;
+        server.join();
+        ::close(listening);
+    }
+    PickyProgram(const PickyProgram&) = delete;
+    PickyProgram& operator=(const PickyProgram&) = delete;
+
+    // The documents of the messages it answered, in order; read once the launch has decided.
+    QStringList taken() const { return documents; }
+
+private:
+    bool answersMessage(int number) const {
+        return answers == Answers::FirstOnly ? number == 0 : number > 0;
+    }
+
+    void serve() {
+        for (int number = 0; !stopping; ++number) {
+            if (answers == Answers::FirstOnly && number > 0)
+                return;
+            const int connection = accepted();
+            if (connection < 0)
+                return;
+            handover::MessageReader reader;
+            auto state = handover::MessageReader::State::Incomplete;
+            std::optional<QByteArray> bytes;
+            while (!stopping && state == handover::MessageReader::State::Incomplete &&
+                   (bytes = received(connection)))
+                state = reader.add(*bytes);
+            if (state == handover::MessageReader::State::Complete && answersMessage(number)) {
+                // Recorded before the answer: the launch goes on as soon as it has it.
+                documents += reader.paths();
+                ::send(connection, &handover::taken, 1, MSG_NOSIGNAL);
+            }
+            // The launch ends the connection once it has its answer or has given up waiting.
+            while (!stopping && received(connection)) {
+            }
+            ::close(connection);
+        }
+    }
+
+    // The next connection; -1 once the program stops.
+    int accepted() const {
+        while (!stopping) {
+            pollfd waiting{listening, POLLIN, 0};
+            if (::poll(&waiting, 1, 20) == 1)
+                return ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+        }
+        return -1;
+    }
+
+    // The bytes that arrive on `connection` within a moment, perhaps none; nothing once the
+    // connection has ended.
+    static std::optional<QByteArray> received(int connection) {
+        pollfd waiting{connection, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) != 1)
+            return QByteArray();
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        const ssize_t read = ::recv(connection, bytes.data(), std::size_t(bytes.size()), 0);
+        if (read <= 0)
+            return std::nullopt;
+        return bytes.first(read);
+    }
+
+    const Answers answers;
+    std::optional<HandOverName> held;
+    int listening = -1;
+    std::atomic<bool> stopping = false;
+    QStringList documents;
+    std::thread server;
+};
+
 // What a launch names beside a file that the running program holds.
 enum class Beside {
     EmptyArguments,
@@ -192,6 +297,15 @@ enum class Beside {
 // A folder that does not exist, so deep that a few hundred paths in it fill a message.
 QString deepMissingFolder() {
     return QDir::tempPath() + QString(QLatin1Char('/') + QString(250, u'k')).repeated(14);
+}
+
+// Puts paths of files that do not exist before `documents` until they need more than `messages`
+// messages.
+void fillBeyond(QStringList& documents, std::size_t messages) {
+    const QString folder = deepMissingFolder();
+    for (int file = 0;
+         std::size_t(documents.join(QChar::Null).size()) <= messages * handover::pathsLimit; ++file)
+        documents.prepend(folder + QStringLiteral("/%1.vornu").arg(file));
 }
 
 // The bytes that `paths` take in a message: each one in UTF-8 and its closing NUL.
@@ -336,6 +450,7 @@ Q_DECLARE_METATYPE(RuntimeFolderKind)
 Q_DECLARE_METATYPE(Naming)
 Q_DECLARE_METATYPE(NotAFile)
 Q_DECLARE_METATYPE(Beside)
+Q_DECLARE_METATYPE(PickyProgram::Answers)
 
 // This process as the running program, listening in the runtime folder the test has set; the
 // launches are the built program.
@@ -347,6 +462,15 @@ struct RunningProgram {
         QCOMPARE(program.ownDocuments(), documents);
         program.listen();
         QVERIFY(QFileInfo::exists(handOverAddressOfTest()));
+        QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
+                         &ViruDE::openHandedOverDocuments);
+    }
+
+    // Has `hold` run each time a launch's documents are handed over, before they open.
+    void holdEachOpening(const std::function<void()>& hold) {
+        QObject::disconnect(&program, &SingleProgram::documentsHandedOver, &application(),
+                            &ViruDE::openHandedOverDocuments);
+        QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(), hold);
         QObject::connect(&program, &SingleProgram::documentsHandedOver, &application(),
                          &ViruDE::openHandedOverDocuments);
     }
@@ -381,6 +505,9 @@ private Q_SLOTS:
     void aPathThatIsNoRegularFileOpensNothingAndHoldsNothingUp();
     void everyDocumentOfALaunchReachesTheRunningProgram_data();
     void everyDocumentOfALaunchReachesTheRunningProgram();
+    void everyMessageIsAnsweredWhileTheDocumentsOfEarlierOnesOpen();
+    void aLaunchThatIsAnsweredInPartOpensExactlyTheRest_data();
+    void aLaunchThatIsAnsweredInPartOpensExactlyTheRest();
     void dotDotGoesUpFromTheFolderALinkReaches_data();
     void dotDotGoesUpFromTheFolderALinkReaches();
     void aLaunchFindsTheProgramWhateverItsRuntimeFolder_data();
@@ -504,23 +631,24 @@ void SecondLaunchTest::aFirstLaunchWithAnArgumentNoMessageCarriesListensAllTheSa
     QCOMPARE(running.takenDocuments(), QStringList{path});
 }
 
-// A program busy beyond the launch's wait loses the name to the program that the launch starts;
-// once it goes on and ends, that program keeps the name and takes every later launch.
+// A program that does not answer within the launch's wait loses the name to the program that the
+// launch starts; once it ends, that program keeps the name and takes every later launch.
 void SecondLaunchTest::theNameStaysWithTheProgramThatTookItWhenTheOneThatDidNotAnswerEnds() {
     RuntimeFolder runtime;
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("7011_3_12.vornu");
     writeBytes(path, soundingFileBytes("North side"));
 
-    auto busy = std::make_unique<RunningProgram>();
-    const std::optional<ino_t> busyName = inodeOf(handOverAddressOfTest());
-    QVERIFY(busyName);
+    // The name of a program that listens but serves no one.
+    std::optional<HandOverName> silent =
+        HandOverName::take(QFile::encodeName(handOverAddressOfTest()).toStdString());
+    QVERIFY(silent);
+    const std::optional<ino_t> silentName = inodeOf(handOverAddressOfTest());
+    QVERIFY(silentName);
     Launch launch({path});
-    // This program does not answer: its event loop stands still until the launch, done waiting,
-    // has started a program of its own in the name.
-    QVERIFY(nameChangesHandsWithoutEvents(*busyName));
+    QVERIFY(nameChangesHandsWithoutEvents(*silentName));
 
-    busy.reset(); // the busy program goes on and ends: its main window was closed
+    silent.reset(); // the program that did not answer ends
     QVERIFY(QFileInfo::exists(handOverAddressOfTest()));
     Launch later({path});
     QCOMPARE(later.exitStatus(), 0);
@@ -602,15 +730,10 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
                      QStringLiteral("--reverse"), QStringLiteral("-qwindowtitle"),
                      QStringLiteral("Kairaus")};
         break;
-    case Beside::PathsBeyondOneMessage: {
-        // Paths of files that do not exist, long enough together to need a second message.
-        const QString deepFolder = deepMissingFolder();
-        for (int file = 0;
-             std::size_t(documents.join(QChar::Null).size()) <= handover::pathsLimit; ++file)
-            documents.prepend(deepFolder + QStringLiteral("/%1.vornu").arg(file));
+    case Beside::PathsBeyondOneMessage:
+        fillBeyond(documents, 1);
         arguments = documents;
         break;
-    }
     case Beside::PathsToTheLimit:
         fillTo(documents, handover::pathsLimit);
         arguments = documents;
@@ -645,6 +768,75 @@ void SecondLaunchTest::everyDocumentOfALaunchReachesTheRunningProgram() {
     QCOMPARE(second->headerField(HeaderLine::User)->text(), QStringLiteral("Liisa"));
     QVERIFY(second->isWindowModified());
     QCOMPARE(running.seams.messages.shown, QStringList());
+}
+
+// The running program answers each message of a launch as it arrives, however long the documents
+// of the launch's earlier messages take to open: here the first message's documents wait, this
+// program's event loop standing still, until the launch has ended.
+void SecondLaunchTest::everyMessageIsAnsweredWhileTheDocumentsOfEarlierOnesOpen() {
+    RuntimeFolder runtime;
+    RunningProgram running;
+    const std::optional<ino_t> name = inodeOf(handOverAddressOfTest());
+    QVERIFY(name);
+    const QString path = soundingFile(running.seams);
+    SoundingWindow* first = openWithAnEdit(path);
+    QVERIFY(first);
+    QStringList documents{path};
+    fillBeyond(documents, 1);
+
+    std::optional<Launch> launch;
+    bool held = false;
+    bool launchEndedWhileHeld = false;
+    running.holdEachOpening([&] {
+        if (!std::exchange(held, true))
+            launchEndedWhileHeld = launchEndsWithoutEvents(*launch, *name);
+    });
+    launch.emplace(documents);
+    QVERIFY(QTest::qWaitFor([&] { return held; }, patience));
+    QVERIFY2(launchEndedWhileHeld, "the launch started a program of its own");
+    QCOMPARE(launch->exitStatus(), 0);
+
+    QStringList taken;
+    for (int message = 0; message < 2; ++message)
+        taken += running.takenDocuments();
+    QCOMPARE(taken, documents);
+    SoundingWindow* second = theOtherWindow(first);
+    QVERIFY(second);
+    QCOMPARE(second->oKairaus(), first->oKairaus());
+    QVERIFY(second->isWindowModified());
+    QCOMPARE(inodeOf(handOverAddressOfTest()), name);
+}
+
+void SecondLaunchTest::aLaunchThatIsAnsweredInPartOpensExactlyTheRest_data() {
+    QTest::addColumn<PickyProgram::Answers>("answers");
+    QTest::addColumn<bool>("anyTaken");
+    QTest::newRow("the first message answered, then no more")
+        << PickyProgram::Answers::FirstOnly << true;
+    QTest::newRow("the first message left waiting, a later one would be answered")
+        << PickyProgram::Answers::AllButTheFirst << false;
+}
+
+// A launch of more documents than one message carries, to a program that stops answering part way
+// through: every document opens exactly once, in the program that took its message or in the
+// launch's own, which opens the rest in order. A launch sends nothing after a message that was not
+// answered, so a document it goes on to open itself never opens in the other program too.
+void SecondLaunchTest::aLaunchThatIsAnsweredInPartOpensExactlyTheRest() {
+    QFETCH(PickyProgram::Answers, answers);
+    QFETCH(bool, anyTaken);
+    RuntimeFolder runtime;
+    QStringList documents;
+    fillBeyond(documents, 2);
+    PickyProgram picky(answers);
+
+    const LaunchDecision decision = decideLaunch(utf8(documents));
+    QVERIFY(!decision.handedOver);
+    QVERIFY(decision.name); // its program takes later launches
+    QStringList own;
+    for (const std::string& path : decision.ownDocuments)
+        own << QString::fromStdString(path);
+    const QStringList taken = picky.taken();
+    QCOMPARE(!taken.isEmpty(), anyTaken);
+    QCOMPARE(taken + own, documents);
 }
 
 void SecondLaunchTest::dotDotGoesUpFromTheFolderALinkReaches_data() {
@@ -696,24 +888,28 @@ void SecondLaunchTest::dotDotGoesUpFromTheFolderALinkReaches() {
 
 void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder_data() {
     QTest::addColumn<RuntimeFolderKind>("kind");
-    QTest::newRow("XDG_RUNTIME_DIR names no folder") << RuntimeFolderKind::Missing;
+    QTest::newRow("XDG_RUNTIME_DIR names a missing folder") << RuntimeFolderKind::Missing;
     QTest::newRow("XDG_RUNTIME_DIR is another user's") << RuntimeFolderKind::AnotherUsers;
     QTest::newRow("a runtime folder of 79 characters") << RuntimeFolderKind::LongPath;
 }
 
-// Wherever XDG_RUNTIME_DIR points, a launch finds the running program: a runtime folder that is
-// missing or another user's gives way to the user's own in the temporary folder, and a long one
-// serves as long as the hand-over's address fits a socket's name.
+// Wherever XDG_RUNTIME_DIR points, a launch finds the running program: a missing runtime folder is
+// made where it is named, one of another user's gives way to the user's own in the temporary
+// folder, as the toolkit decides, and a long one serves as long as the hand-over's address fits a
+// socket's name.
 void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder() {
     QFETCH(RuntimeFolderKind, kind);
     const QTemporaryDir temporary;
     const QDir base(temporary.path());
     QVERIFY(base.mkdir(QStringLiteral("tmp")));
     QString named;
-    QString expectedFolder = base.filePath(QStringLiteral("tmp/runtime-%1").arg(getuid()));
+    const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    QString expectedFolder = base.filePath(QStringLiteral("tmp/runtime-") + user);
     switch (kind) {
     case RuntimeFolderKind::Missing:
+        // Made where it is named, as the toolkit makes it.
         named = base.filePath(QStringLiteral("missing"));
+        expectedFolder = named;
         break;
     case RuntimeFolderKind::AnotherUsers:
         named = base.filePath(QStringLiteral("another"));
