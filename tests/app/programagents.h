@@ -107,3 +107,18 @@ inline QStringList messagesIn(const QJsonObject& state) {
         texts << text.toString();
     return texts;
 }
+
+// The files of a program's sounding windows, sorted.
+inline QStringList filesIn(const QJsonObject& state) {
+    QStringList files;
+    for (const QJsonValue& window : windowsIn(state))
+        files << window[QStringLiteral("file")].toString();
+    files.sort();
+    return files;
+}
+
+// Waits until `program` shows `count` sounding windows; its state then.
+inline QJsonObject withWindows(ProgramAgents& agents, qint64 program, qsizetype count) {
+    return agents.stateWhen(
+        program, [count](const QJsonObject& state) { return windowsIn(state).size() == count; });
+}

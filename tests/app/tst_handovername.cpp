@@ -1,5 +1,6 @@
 #include "app/handoveraddress.h"
 #include "app/handovername.h"
+#include "asnobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,31 +44,9 @@ QString addressOn(const Desktop& desktop, const QString& runtime, const QString&
     if (!desktop.anotherUser)
         return QString::fromStdString(handOverAddress());
 
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (::setuid(nobody) != 0)
-            ::_exit(1);
-        const std::string address = handOverAddress();
-        const bool written = ::write(pipe[1], address.data(), address.size()) ==
-                             ssize_t(address.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    QByteArray address;
-    char buffer[4096];
-    ssize_t read = 0;
-    while ((read = ::read(pipe[0], buffer, sizeof buffer)) > 0)
-        address.append(buffer, read);
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return {};
-    return QString::fromUtf8(address);
+    const std::optional<QByteArray> address =
+        asNobody([] { return QByteArray::fromStdString(handOverAddress()); });
+    return address ? QString::fromUtf8(*address) : QString();
 }
 
 } // namespace
@@ -118,11 +96,11 @@ void HandOverNameTest::oneUserOnOneDesktopHasOneName() {
     QVERIFY(first.startsWith(runtime.path() + QLatin1Char('/')));
     // Another user passes over a runtime folder that is not its own for one of its own, named
     // for that user as the toolkit names it.
-    const passwd* nobody = ::getpwuid(65534);
-    QVERIFY(nobody || !other.anotherUser);
+    const passwd* otherUser = ::getpwuid(nobody);
+    QVERIFY(otherUser || !other.anotherUser);
     const QString othersFolder =
         other.anotherUser
-            ? temporary.path() + QStringLiteral("/runtime-") + QFile::decodeName(nobody->pw_name)
+            ? temporary.path() + QStringLiteral("/runtime-") + QFile::decodeName(otherUser->pw_name)
             : runtime.path();
     QVERIFY2(second.startsWith(othersFolder + QLatin1Char('/')), qPrintable(second));
     QCOMPARE(first == second, sameName);

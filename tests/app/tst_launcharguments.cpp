@@ -1,4 +1,5 @@
 #include "app/launcharguments.h"
+#include "asnobody.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,12 +7,9 @@
 #include <QTest>
 
 #include <cerrno>
-#include <functional>
 #include <optional>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -29,37 +27,6 @@ QStringList documents(const QStringList& arguments) {
 
 bool createEmptyFile(const QString& path) {
     return QFile(path).open(QIODevice::WriteOnly);
-}
-
-// What `run` gives, run in a child process as the user nobody, who may search only the folders
-// whose mode lets everyone (the tests run as root, who may search any); none when the child
-// could not become nobody or report back.
-std::optional<QByteArray> asNobody(const std::function<QByteArray()>& run) {
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(1);
-        const QByteArray result = run();
-        const bool written = ::write(pipe[1], result.constData(), size_t(result.size())) ==
-                             ssize_t(result.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    QByteArray result;
-    char buffer[4096];
-    ssize_t read = 0;
-    while ((read = ::read(pipe[0], buffer, sizeof buffer)) > 0 || (read < 0 && errno == EINTR))
-        result.append(buffer, qsizetype(std::max<ssize_t>(read, 0)));
-    ::close(pipe[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return result;
 }
 
 // The errno with which opening `path` for reading fails; 0 when it opens.

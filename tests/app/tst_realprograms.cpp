@@ -25,21 +25,6 @@ QString soundingFileIn(const QTemporaryDir& folder, const QString& name) {
     return path;
 }
 
-// The files of a program's sounding windows, sorted.
-QStringList filesIn(const QJsonObject& state) {
-    QStringList files;
-    for (const QJsonValue& window : windowsIn(state))
-        files << window[QStringLiteral("file")].toString();
-    files.sort();
-    return files;
-}
-
-// Waits until `program` shows `count` sounding windows; its state then.
-QJsonObject withWindows(ProgramAgents& agents, qint64 program, qsizetype count) {
-    return agents.stateWhen(program,
-                            [count](const QJsonObject& state) { return windowsIn(state).size() == count; });
-}
-
 // The program that a first launch started, its agent reporting: the running program.
 qint64 runningProgram(ProgramAgents& agents, const Launch& first) {
     const qint64 program = first.processId();

@@ -1,6 +1,7 @@
 #include "../sounding/soundingwindows.h"
 #include "app/handoverconnection.h"
 #include "app/xdgruntimefolder.h"
+#include "asnobody.h"
 #include "launch.h"
 #include "programagents.h"
 #include "runtimefolder.h"
@@ -16,7 +17,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr uid_t nobody = 65534;
 
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -65,12 +64,6 @@ QStringList contentsOf(const QString& folder) {
     return entries;
 }
 
-// Gives up the administrator's rights for the user nobody's, in a process just forked.
-void becomeNobody() {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-        ::_exit(126);
-}
-
 // The name of the hand-over address in whatever runtime folder a launch of this test takes: it
 // names the user and the display, not the folder.
 QString addressName() {
@@ -85,21 +78,6 @@ QString soundingFileIn(const QString& folder, const QString& name) {
     writeBytes(path, soundingFileBytes("North side"));
     ::chmod(encoded(path).constData(), 0644);
     return path;
-}
-
-// The files of a program's sounding windows, sorted.
-QStringList filesIn(const QJsonObject& state) {
-    QStringList files;
-    for (const QJsonValue& window : windowsIn(state))
-        files << window[QStringLiteral("file")].toString();
-    files.sort();
-    return files;
-}
-
-// Waits until `program` shows `count` sounding windows; the files they show then.
-QStringList filesShown(ProgramAgents& agents, qint64 program, qsizetype count) {
-    return filesIn(agents.stateWhen(
-        program, [count](const QJsonObject& state) { return windowsIn(state).size() == count; }));
 }
 
 // Waits until `launch` has ended or become a program of its own, whose agent reports; false when
@@ -457,13 +435,13 @@ void RuntimeFoldersTest::aMissingOrRelativeRuntimeFolderMakesOneProgram() {
     const qint64 program = programOf(agents, firstLaunch);
     QVERIFY(program > 0);
     // The program has shown its window: the toolkit in it has settled on its runtime folder.
-    QCOMPARE(filesShown(agents, program, 1), QStringList{first});
+    QCOMPARE(filesIn(withWindows(agents, program, 1)), QStringList{first});
 
     Launch secondLaunch({second}, folders.filePath(QStringLiteral("two")), agents.environment());
     QVERIFY(outcomeOf(agents, secondLaunch));
     QCOMPARE(agents.programs(), QList<qint64>{program});
     QCOMPARE(secondLaunch.exitStatus(), 0);
-    QCOMPARE(filesShown(agents, program, 2), QStringList({first, second}));
+    QCOMPARE(filesIn(withWindows(agents, program, 2)), QStringList({first, second}));
 
     // No runtime folder but the toolkit's own fallback, none in the working folders.
     const QStringList made =
@@ -542,13 +520,13 @@ void RuntimeFoldersTest::anotherUserTakesTheNameInAFolderItMayNotWriteBeside() {
     QVERIFY2(sockets[0].startsWith(QStringLiteral("vornu-viewer-65534-")), qPrintable(sockets[0]));
     QCOMPARE(QDir(system).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("65534")});
-    QCOMPARE(filesShown(agents, running, 1), QStringList{first});
+    QCOMPARE(filesIn(withWindows(agents, running, 1)), QStringList{first});
 
     Launch secondLaunch({second}, home, variables, becomeNobody);
     QVERIFY(outcomeOf(agents, secondLaunch));
     QCOMPARE(agents.programs(), QList<qint64>{running});
     QCOMPARE(secondLaunch.exitStatus(), 0);
-    QCOMPARE(filesShown(agents, running, 2), QStringList({first, second}));
+    QCOMPARE(filesIn(withWindows(agents, running, 2)), QStringList({first, second}));
     QVERIFY(!firstLaunch.hasEnded());
 }
 
@@ -619,7 +597,7 @@ void RuntimeFoldersTest::aRuntimeFolderThatOthersReachIsPassedOver() {
     Launch firstLaunch({first}, documents, agents.environment());
     const qint64 program = programOf(agents, firstLaunch);
     QVERIFY(program > 0);
-    QCOMPARE(filesShown(agents, program, 1), QStringList{first});
+    QCOMPARE(filesIn(withWindows(agents, program, 1)), QStringList{first});
     Launch secondLaunch({second}, documents, agents.environment());
     QVERIFY(outcomeOf(agents, secondLaunch));
     if (listens == Listens::Nowhere) {
@@ -627,12 +605,12 @@ void RuntimeFoldersTest::aRuntimeFolderThatOthersReachIsPassedOver() {
         const qint64 other = secondLaunch.processId();
         QCOMPARE(agents.programs().size(), 2);
         QVERIFY(agents.programs().contains(other));
-        QCOMPARE(filesShown(agents, other, 1), QStringList{second});
-        QCOMPARE(filesShown(agents, program, 1), QStringList{first});
+        QCOMPARE(filesIn(withWindows(agents, other, 1)), QStringList{second});
+        QCOMPARE(filesIn(withWindows(agents, program, 1)), QStringList{first});
     } else {
         QCOMPARE(agents.programs(), QList<qint64>{program});
         QCOMPARE(secondLaunch.exitStatus(), 0);
-        QCOMPARE(filesShown(agents, program, 2), QStringList({first, second}));
+        QCOMPARE(filesIn(withWindows(agents, program, 2)), QStringList({first, second}));
     }
 
     QCOMPARE(another.received(), QByteArray());
