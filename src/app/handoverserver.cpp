@@ -26,7 +26,11 @@ bool HandOverServer::listen(HandOverName taken) {
     QMetaObject::invokeMethod(
         listener, [&listening, listener, socket] { listening = listener->listen(socket); },
         Qt::BlockingQueuedConnection);
-    if (listening)
-        name.emplace(std::move(taken));
-    return listening;
+    if (!listening) {
+        thread.quit();
+        thread.wait();
+        return false;
+    }
+    name.emplace(std::move(taken));
+    return true;
 }
