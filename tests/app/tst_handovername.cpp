@@ -1,14 +1,13 @@
 #include "app/handoveraddress.h"
 #include "app/handovername.h"
 #include "asnobody.h"
+#include "runtimefolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
-#include <cstdlib>
 #include <optional>
 
 #include <pwd.h>
@@ -29,18 +28,13 @@ struct Desktop {
 // temporary folder `temporary`, works out; empty when it cannot be told. Another user's is worked
 // out by a forked child of that user.
 QString addressOn(const Desktop& desktop, const QString& runtime, const QString& temporary) {
-    const std::array<std::pair<const char*, QByteArray>, 5> variables{
-        {{"XDG_RUNTIME_DIR", QFile::encodeName(runtime)},
-         {"TMPDIR", QFile::encodeName(temporary)},
-         {"WAYLAND_DISPLAY", desktop.wayland},
-         {"DISPLAY", desktop.x11},
-         {"XDG_SESSION_ID", desktop.session}}};
-    for (const auto& [name, value] : variables) {
-        if (value.isEmpty())
-            ::unsetenv(name);
-        else
-            ::setenv(name, value.constData(), 1);
-    }
+    // Each one as it was again afterwards, so the next test's temporary folders are made where
+    // they were.
+    const EnvironmentVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const EnvironmentVariable temporaryFolder("TMPDIR", QFile::encodeName(temporary));
+    const EnvironmentVariable wayland("WAYLAND_DISPLAY", desktop.wayland);
+    const EnvironmentVariable x11("DISPLAY", desktop.x11);
+    const EnvironmentVariable session("XDG_SESSION_ID", desktop.session);
     if (!desktop.anotherUser)
         return QString::fromStdString(handOverAddress());
 
