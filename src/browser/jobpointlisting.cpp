@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,10 +99,15 @@ const QList<KairausPtr>& JobPointListing::lKairaukset() const {
 KairausPtr JobPointListing::editedRecordOfFile(const QString& path) const {
     if (path.isEmpty())
         return nullptr;
-    const FileIdentity file = FileIdentity::of(path);
+    // Files are looked at only once an edited record is found: with none, opening a file costs
+    // the listing no call to the file system.
+    std::optional<FileIdentity> file;
     for (const KairausPtr& record : localRecords) {
-        // Only an edited record's file is examined: the others cost no call to the file system.
-        if (record && record->hasUnsavedEdits() && FileIdentity::of(record->localFile) == file)
+        if (!record || !record->hasUnsavedEdits())
+            continue;
+        if (!file)
+            file = FileIdentity::of(path);
+        if (FileIdentity::of(record->localFile) == *file)
             return record;
     }
     return nullptr;

@@ -1,6 +1,5 @@
 #include "core/absolutepath.h"
 
-#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -64,19 +63,26 @@ std::optional<std::string> of(const std::string& path) {
     const bool closingSlash = absolute.ends_with('/') && !names.empty() && !endsInDots;
     std::string resolved = joined(names);
     if (lastDots < names.size()) {
-        char reached[PATH_MAX];
-        const std::string upToDots = joined({names.begin(), names.begin() + lastDots + 1});
-        // realpath takes a ".." off the text without searching the folder before it, so it
-        // cleans "locked/../b" into "b" where the kernel refuses a folder that may not be
-        // searched: the kernel walks the path as written first.
-        struct stat reachedFolder;
-        if (::stat(upToDots.c_str(), &reachedFolder) != 0 || !::realpath(upToDots.c_str(), reached))
+        const std::optional<std::string> folder =
+            reached(joined({names.begin(), names.begin() + lastDots + 1}));
+        if (!folder)
             return absolute;
-        resolved = std::string(reached);
+        resolved = *folder;
         if (!endsInDots)
             resolved = (resolved == "/" ? "" : resolved) + joined(names, lastDots + 1);
     }
     return closingSlash ? resolved + '/' : resolved;
+}
+
+std::optional<std::string> reached(const std::string& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    struct stat byPath {};
+    struct stat byName {};
+    if (!real || ::stat(path.c_str(), &byPath) != 0 || ::stat(real.get(), &byName) != 0 ||
+        byPath.st_dev != byName.st_dev || byPath.st_ino != byName.st_ino)
+        return std::nullopt;
+    return std::string(real.get());
 }
 
 } // namespace absolutepath

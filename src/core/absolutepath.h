@@ -18,4 +18,10 @@ namespace absolutepath {
 // folder is gone.
 std::optional<std::string> of(const std::string& path);
 
+// What the file system reaches at `path`, as `realpath` names it (links followed, dots taken from
+// the folder each link reaches); none when the kernel does not reach that same file by `path` as
+// written. `realpath` alone would take a ".." off the text without searching the folder before
+// it, and so name a file behind a folder that may not be searched.
+std::optional<std::string> reached(const std::string& path);
+
 } // namespace absolutepath

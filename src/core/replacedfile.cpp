@@ -1,8 +1,8 @@
 #include "core/replacedfile.h"
 
+#include "core/absolutepath.h"
+
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,22 +13,6 @@ namespace {
 
 // The kernel's own limit on the links one path may lead through.
 constexpr int mostLinks = 40;
-
-// The folder the file system reaches at `folder`, links followed and dots taken physically; none
-// when it reaches none. realpath alone is not enough: it takes a ".." back without asking the
-// kernel whether the name before it may be passed. So the kernel is asked to reach the folder
-// itself, and must reach the very folder realpath named.
-std::optional<std::string> reachedFolder(const std::string& folder) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr),
-                                                           &std::free);
-    struct stat reached {};
-    struct stat named {};
-    if (!real || ::stat(folder.c_str(), &reached) != 0 || !S_ISDIR(reached.st_mode) ||
-        ::stat(real.get(), &named) != 0 || named.st_dev != reached.st_dev ||
-        named.st_ino != reached.st_ino)
-        return std::nullopt;
-    return std::string(real.get());
-}
 
 // What the link at `link` holds; none when it cannot be read or holds nothing.
 std::optional<std::string> targetOf(const std::string& link) {
@@ -57,7 +41,8 @@ std::optional<std::string> of(const std::string& path) {
         const std::string folderPart = slash == std::string::npos ? std::string(".")
                                        : slash == 0               ? std::string("/")
                                                                   : current.substr(0, slash);
-        const std::optional<std::string> folder = reachedFolder(folderPart);
+        // A folder part that names no folder leaves no place for the file: the lstat below fails.
+        const std::optional<std::string> folder = absolutepath::reached(folderPart);
         if (!folder)
             return std::nullopt;
         const std::string file = (*folder == "/" ? std::string() : *folder) + '/' + name;
