@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include <pwd.h>
+#include <unistd.h>
 
 // Sets an environment variable of this process and the programs it starts, or unsets it when
 // `value` is null, while the object lives.
@@ -47,3 +52,9 @@ private:
     QTemporaryDir folder;
     EnvironmentVariable variable{"XDG_RUNTIME_DIR", folder.path().toLocal8Bit()};
 };
+
+// The name of the user the test runs as, which the fallback runtime folder carries.
+inline QString userName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QFile::decodeName(user->pw_name) : QString();
+}

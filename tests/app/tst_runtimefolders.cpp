@@ -17,7 +17,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,15 +24,8 @@
 
 namespace {
 
-
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
-}
-
-// The name of the user this test runs as, which the toolkit's fallback runtime folder carries.
-QString userName() {
-    const passwd* user = ::getpwuid(::geteuid());
-    return user ? QFile::decodeName(user->pw_name) : QString();
 }
 
 // Makes the folder `path` with exactly the permission bits `mode`, owned by `owner`.

@@ -33,7 +33,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -903,8 +902,7 @@ void SecondLaunchTest::aLaunchFindsTheProgramWhateverItsRuntimeFolder() {
     const QDir base(temporary.path());
     QVERIFY(base.mkdir(QStringLiteral("tmp")));
     QString named;
-    const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-    QString expectedFolder = base.filePath(QStringLiteral("tmp/runtime-") + user);
+    QString expectedFolder = base.filePath(QStringLiteral("tmp/runtime-") + userName());
     switch (kind) {
     case RuntimeFolderKind::Missing:
         // Made where it is named, as the toolkit makes it.
